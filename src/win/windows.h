@@ -1,0 +1,5 @@
+// The whole system layer: what a library or host program includes.
+#pragma once
+
+#include "win/types.h"
+#include "win/kernel/kernel.h"
