@@ -1,0 +1,67 @@
+// quillbox: the command that shows the library's dialogs from the shell,
+// calls any export and runs scripted sessions.
+#include "cli/Commands.h"
+
+#include "win/kernel/kernel.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+void print_usage(FILE* out)
+{
+    std::fprintf(out,
+        "usage: quillbox [--prefix DIR] [--headless] COMMAND [ARGS...]\n\n"
+        "commands:\n");
+    for (const cli::Command& command : cli::commands())
+        std::fprintf(out, "  %-14s %s\n", command.name, command.summary);
+    std::fprintf(out, "\nquillbox COMMAND --help describes each.\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    cli::GlobalOptions options;
+    size_t next = 0;
+    for (; next < arguments.size(); ++next) {
+        const std::string& word = arguments[next];
+        if (word == "--prefix" && next + 1 < arguments.size()) {
+            options.prefix = arguments[++next];
+        } else if (word == "--headless") {
+            options.headless = true;
+        } else if (word == "--help" || word == "-h") {
+            print_usage(stdout);
+            return 0;
+        } else {
+            break;
+        }
+    }
+    if (next == arguments.size()) {
+        print_usage(stderr);
+        return cli::kExitError;
+    }
+    // The prefix is chosen before anything reads a setting or loads the library.
+    if (!options.prefix.empty()) {
+        setenv("QUILLBOX_PREFIX", options.prefix.c_str(), 1);
+        win::set_prefix_directory(options.prefix);
+    }
+    const std::string name = arguments[next];
+    std::vector<std::string> rest(arguments.begin() + static_cast<long>(next) + 1, arguments.end());
+    for (const cli::Command& command : cli::commands())
+        if (name == command.name) {
+            if (!rest.empty() && (rest[0] == "--help" || rest[0] == "-h")) {
+                std::printf("%s\n", command.help);
+                return 0;
+            }
+            return command.run(options, rest);
+        }
+    std::fprintf(stderr, "quillbox: unknown command %s\n", name.c_str());
+    print_usage(stderr);
+    return cli::kExitError;
+}

@@ -1,0 +1,26 @@
+// The 3-D control module's exports and its window-side helpers.
+#pragma once
+
+#include "win/types.h"
+
+extern "C" {
+win::BOOL Ctl3dRegister(win::HINSTANCE instance);
+win::BOOL Ctl3dUnregister(win::HINSTANCE instance);
+win::BOOL Ctl3dAutoSubclass(win::HINSTANCE instance);
+win::BOOL Ctl3dEnabled(void);
+win::BOOL Ctl3dSubclassDlg(win::HWND dialog, win::WORD kinds);
+win::BOOL Ctl3dSubclassDlgEx(win::HWND dialog, win::DWORD kinds);
+}
+
+namespace ctl3d {
+
+// The property that marks a window drawn in the 3-D look.
+constexpr const char* kLookProperty = "Ctl3d";
+
+// Marks the dialog and those of its controls whose kinds the flags select
+// (0xFFFF: all). False for a window that does not exist.
+bool subclass_dialog(win::HWND dialog, win::DWORD kinds);
+// Switches automatic subclassing of newly created dialogs on or off.
+void set_auto_subclass(bool on);
+
+} // namespace ctl3d

@@ -1,0 +1,17 @@
+// The construct and destroy functions that the module-start sequence calls,
+// one pair per part of the library. Each part defines its pair beside its
+// module-wide objects.
+#pragma once
+
+namespace quillbox {
+
+void construct_variable_store();
+void destroy_variable_store();
+
+void construct_browser_state();
+void destroy_browser_state();
+
+void construct_separators();
+void destroy_separators();
+
+} // namespace quillbox

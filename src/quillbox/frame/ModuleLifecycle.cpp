@@ -1,0 +1,61 @@
+#include "quillbox/frame/ModuleLifecycle.h"
+
+#include "quillbox/frame/ModuleInitialisers.h"
+
+namespace quillbox {
+namespace {
+
+// The order matters: later parts may read what earlier ones established, and
+// destruction runs backwards through the same table.
+constexpr ModuleInitialiser kInitialisers[] = {
+    {"variable store", construct_variable_store, destroy_variable_store},
+    {"file browser", construct_browser_state, destroy_browser_state},
+    {"separators", construct_separators, destroy_separators},
+};
+
+LifecycleObserver g_observer = nullptr;
+bool g_live = false;
+
+} // namespace
+
+const ModuleInitialiser* module_initialisers(size_t& count)
+{
+    count = sizeof kInitialisers / sizeof kInitialisers[0];
+    return kInitialisers;
+}
+
+void set_lifecycle_observer(LifecycleObserver observer)
+{
+    g_observer = observer;
+}
+
+void construct_module_objects()
+{
+    if (g_live)
+        return;
+    for (const ModuleInitialiser& initialiser : kInitialisers) {
+        initialiser.construct();
+        if (g_observer)
+            g_observer(initialiser.module, LifecycleStep::Constructed);
+    }
+    g_live = true;
+}
+
+void destroy_module_objects()
+{
+    if (!g_live)
+        return;
+    g_live = false;
+    for (size_t i = sizeof kInitialisers / sizeof kInitialisers[0]; i-- > 0;) {
+        kInitialisers[i].destroy();
+        if (g_observer)
+            g_observer(kInitialisers[i].module, LifecycleStep::Destroyed);
+    }
+}
+
+bool module_objects_live()
+{
+    return g_live;
+}
+
+} // namespace quillbox
