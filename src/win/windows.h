@@ -3,3 +3,4 @@
 
 #include "win/types.h"
 #include "win/kernel/kernel.h"
+#include "win/user/user.h"
