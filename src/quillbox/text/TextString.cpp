@@ -355,8 +355,10 @@ void TextString::set_length(int16_t n)
 {
     if (n < 0 || n > room_limit())
         return;
-    const int32_t old_length = length();
+    int32_t old_length = length();
     if (is_shared() || m_rep->capacity < n) {
+        // A shrinking copy keeps only the first n characters.
+        old_length = std::min<int32_t>(old_length, n);
         TextRep* rep = allocate_text_rep(capacity_for(n));
         std::memcpy(rep->chars(), c_str(), static_cast<std::size_t>(old_length));
         adopt(rep);
