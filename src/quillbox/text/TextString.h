@@ -146,6 +146,9 @@ public:
 
     // Inserts before position (0..length; at length it appends). True when
     // something was inserted; any other position or an empty text: false.
+    // Like every change, the result is cut at the limit (capacity when
+    // fixed): text inserted into a full string pushes the last characters
+    // out, text that would start beyond the limit is not inserted.
     bool insert(int16_t position, const char* text);
     bool insert(int16_t position, char character);
     // Removes count characters from position on, or as many as there are;
