@@ -34,6 +34,7 @@
 #pragma once
 
 #include "win/types.h"
+#include "win/gdi/gdi.h"                         // POINT, SIZE, RECT, HBRUSH, fonts, GetDialogBaseUnits
 #include "win/kernel/resource/DialogTemplate.h" // DS_SETFONT
 
 #include <functional>
@@ -46,27 +47,9 @@ namespace win {
 // ---- Types ----------------------------------------------------------------------
 using ATOM = uint16_t;
 using HMENU = uint16_t;
-using HBRUSH = uint16_t;
 using HBITMAP = uint16_t;
 using HTASK = uint16_t;
 using LONG_PTR = intptr_t;
-
-struct POINT {
-    int x = 0;
-    int y = 0;
-};
-
-struct SIZE {
-    int cx = 0;
-    int cy = 0;
-};
-
-struct RECT {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
 
 struct MSG {
     HWND hwnd = 0;
@@ -74,7 +57,7 @@ struct MSG {
     WPARAM wParam = 0;
     LPARAM lParam = 0;
     DWORD time = 0; // virtual clock, milliseconds
-    POINT pt;       // pointer position in screen coordinates when posted
+    POINT pt;       // pointer position in screen coordinates when posted (gdi.h: 16-bit x, y)
 };
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
@@ -1174,9 +1157,8 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 // The next (or previous) visible, enabled control of control's WS_GROUP group, wrapping.
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 // Dialog units to pixels with the dialog's font (x * cx / 4, y * cy / 8, rounded).
+// (GetDialogBaseUnits, the system font's base units, comes with GDI.)
 BOOL MapDialogRect(HWND dialog, RECT* rect);
-// MAKELONG(cx, cy) of the system font.
-LONG GetDialogBaseUnits();
 
 // ---- Hooks ---------------------------------------------------------------------------------
 // Supported: WH_MSGFILTER and WH_SYSMSGFILTER (CallMsgFilter; the dialog and
@@ -1334,18 +1316,8 @@ bool is_dialog(HWND hwnd);
 std::string dialog_template_name(HWND dialog);
 // The number of modal loops running (nested dialogs and message boxes).
 int modal_depth();
-// The dialog font and its base units. The font engine plugs in here; until it
-// does (or when it fails) the dialog manager uses no font (no WM_SETFONT) and
-// base units of 6 x 13 for an 8-point face, scaled by the point size.
-struct DialogFontProvider {
-    // Creates the font of a DS_SETFONT template; 0 on failure.
-    std::function<HFONT(const std::string& face, int point_size)> create;
-    // The average character width and height of a font, as Windows computes
-    // dialog base units; false on failure.
-    std::function<bool(HFONT font, int* cx, int* cy)> base_units;
-    std::function<void(HFONT font)> destroy;
-};
-void set_dialog_font_provider(DialogFontProvider provider);
+// A DS_SETFONT template's font is created with GDI's CreateFont and its base
+// units measured with dialog_base_units; the dialog deletes it when destroyed.
 // The font a dialog was created with (what WM_SETFONT gave its controls), 0 for none.
 HFONT dialog_font(HWND dialog);
 
