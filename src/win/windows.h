@@ -4,3 +4,4 @@
 #include "win/types.h"
 #include "win/kernel/kernel.h"
 #include "win/user/user.h"
+#include "win/gdi/gdi.h"

@@ -1,0 +1,204 @@
+#include "win/gdi/FontMapper.h"
+
+#include "win/gdi/gdi.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace win::gdi {
+
+namespace {
+
+struct Alias {
+    std::string_view face;
+    std::string_view family;
+};
+
+// Windows faces and the metric-compatible Liberation families that stand in
+// for them. The bitmap faces of Windows 3.x ("Helv", "Tms Rmn", "System",
+// "Terminal", "Fixedsys") take the outline family of the same design.
+constexpr Alias kAliases[] = {
+    {"MS Sans Serif", "Liberation Sans"}, {"Helv", "Liberation Sans"},
+    {"System", "Liberation Sans"},        {"Arial", "Liberation Sans"},
+    {"MS Shell Dlg", "Liberation Sans"},  {"Microsoft Sans Serif", "Liberation Sans"},
+    {"Courier", "Liberation Mono"},       {"Courier New", "Liberation Mono"},
+    {"Terminal", "Liberation Mono"},      {"Fixedsys", "Liberation Mono"},
+    {"Times New Roman", "Liberation Serif"}, {"Tms Rmn", "Liberation Serif"},
+    {"MS Serif", "Liberation Serif"},
+};
+
+constexpr std::string_view kFallbackFamily = "DejaVu Sans";
+
+std::string lower(std::string_view text)
+{
+    std::string result(text);
+    for (char& c : result)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return result;
+}
+
+bool equal_ignoring_case(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && lower(a) == lower(b);
+}
+
+// The family of a face given without a name, from its pitch and family bits.
+std::string_view default_family(BYTE pitch_and_family)
+{
+    if ((pitch_and_family & 0x03) == FIXED_PITCH || (pitch_and_family & 0xF0) == FF_MODERN)
+        return "Liberation Mono";
+    if ((pitch_and_family & 0xF0) == FF_ROMAN)
+        return "Liberation Serif";
+    return "Liberation Sans";
+}
+
+struct PatternDeleter {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+std::string pattern_string(const FcPattern* pattern, const char* object, int id = 0)
+{
+    FcChar8* value = nullptr;
+    if (FcPatternGetString(pattern, object, id, &value) != FcResultMatch || !value)
+        return {};
+    return reinterpret_cast<const char*>(value);
+}
+
+int pattern_integer(const FcPattern* pattern, const char* object, int fallback)
+{
+    int value = fallback;
+    FcPatternGetInteger(pattern, object, 0, &value);
+    return value;
+}
+
+// The families that the configuration bound strongly to a request: the name
+// itself and its aliases, not the generic defaults appended weakly.
+std::vector<std::string> strong_families(const FcPattern* pattern)
+{
+    std::vector<std::string> families;
+    FcValue value;
+    FcValueBinding binding;
+    for (int id = 0; FcPatternGetWithBinding(pattern, FC_FAMILY, id, &value, &binding) == FcResultMatch; ++id) {
+        if (value.type == FcTypeString && binding == FcValueBindingStrong)
+            families.push_back(lower(reinterpret_cast<const char*>(value.u.s)));
+    }
+    return families;
+}
+
+bool has_family(const FcPattern* font, const std::vector<std::string>& accepted)
+{
+    for (int id = 0;; ++id) {
+        std::string family = pattern_string(font, FC_FAMILY, id);
+        if (family.empty())
+            return false;
+        if (std::find(accepted.begin(), accepted.end(), lower(family)) != accepted.end())
+            return true;
+    }
+}
+
+class FontConfig {
+public:
+    FontConfig() : m_config(FcInitLoadConfigAndFonts()) {}
+    ~FontConfig()
+    {
+        if (m_config)
+            FcConfigDestroy(m_config);
+    }
+    FontConfig(const FontConfig&) = delete;
+    FontConfig& operator=(const FontConfig&) = delete;
+
+    // The best file for family; when strict, only a file of that family or
+    // of one strongly bound to it.
+    std::optional<FontFileMatch> match(std::string_view family, bool bold, bool italic, bool strict) const
+    {
+        if (!m_config)
+            return std::nullopt;
+        Pattern request(FcPatternCreate());
+        std::string name(family);
+        FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+        FcPatternAddInteger(request.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcPatternAddInteger(request.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        FcPatternAddBool(request.get(), FC_SCALABLE, FcTrue);
+        FcConfigSubstitute(m_config, request.get(), FcMatchPattern);
+        FcDefaultSubstitute(request.get());
+
+        FcResult result = FcResultNoMatch;
+        Pattern font(FcFontMatch(m_config, request.get(), &result));
+        if (!font || (strict && !has_family(font.get(), strong_families(request.get()))))
+            return std::nullopt;
+        return to_match(font.get());
+    }
+
+private:
+    static std::optional<FontFileMatch> to_match(const FcPattern* font)
+    {
+        FontFileMatch match;
+        match.file = pattern_string(font, FC_FILE);
+        if (match.file.empty())
+            return std::nullopt;
+        match.index = pattern_integer(font, FC_INDEX, 0);
+        match.family = pattern_string(font, FC_FAMILY);
+        // The matched pattern carries the weight and slant that the
+        // configuration's synthesis rules assign, so the file's own style
+        // is read from the file itself.
+        int count = 0;
+        Pattern own(FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(match.file.c_str()), match.index, nullptr, &count));
+        const FcPattern* style = own ? own.get() : font;
+        match.is_bold = pattern_integer(style, FC_WEIGHT, FC_WEIGHT_REGULAR) >= FC_WEIGHT_DEMIBOLD;
+        match.is_italic = pattern_integer(style, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN;
+        match.style = pattern_string(style, FC_STYLE);
+        return match;
+    }
+
+    FcConfig* m_config;
+};
+
+const FontConfig& font_config()
+{
+    static const FontConfig config;
+    return config;
+}
+
+std::optional<FontFileMatch> resolve(std::string_view face, bool bold, bool italic, BYTE pitch_and_family)
+{
+    const FontConfig& config = font_config();
+    std::string_view family = face.empty() ? default_family(pitch_and_family) : aliased_family(face);
+    if (family.empty())
+        family = face;
+    if (auto match = config.match(family, bold, italic, true))
+        return match;
+    if (auto match = config.match(kFallbackFamily, bold, italic, true))
+        return match;
+    return config.match("sans-serif", bold, italic, false);
+}
+
+} // namespace
+
+std::string_view aliased_family(std::string_view face)
+{
+    for (const Alias& alias : kAliases) {
+        if (equal_ignoring_case(alias.face, face))
+            return alias.family;
+    }
+    return {};
+}
+
+std::optional<FontFileMatch> match_font_file(std::string_view face, bool bold, bool italic, BYTE pitch_and_family)
+{
+    using Key = std::tuple<std::string, bool, bool, BYTE>;
+    static std::map<Key, std::optional<FontFileMatch>> cache;
+    Key key{lower(face), bold, italic, face.empty() ? pitch_and_family : BYTE(0)};
+    auto found = cache.find(key);
+    if (found == cache.end())
+        found = cache.emplace(key, resolve(face, bold, italic, pitch_and_family)).first;
+    return found->second;
+}
+
+} // namespace win::gdi
