@@ -22,7 +22,11 @@ std::string prefix_directory();
 // cached setting and resets the DOS namespace (drives, current directories).
 void set_prefix_directory(std::string_view host_path);
 // A value of system.ini ("Drives", "Ports", "Display", "Modules", "Help"),
-// or fallback when the section or key is missing.
+// or fallback when the section or key is missing. The file's values overlay
+// built-in defaults (the [Drives], [Ports] and [Display] values of the default
+// file), so a key that the file lacks, or a missing, unreadable or damaged
+// file, still reads as its default; an empty value ("Z=") switches a default
+// off. An edited system.ini takes effect at the next call.
 std::string system_setting(std::string_view section, std::string_view key, std::string_view fallback = {});
 
 // ---- The profile (win.ini) and private profiles ------------------------------
@@ -31,7 +35,13 @@ std::string system_setting(std::string_view section, std::string_view key, std::
 // ending in an extra NUL); a null section lists the sections the same way.
 // The result is the number of characters copied, not counting the final NUL.
 // A write replaces the file atomically; a null value deletes the key, a null
-// key deletes the section.
+// key deletes the section. A value enclosed in matching quotes loses them.
+// A list that does not fit is cut and still ends in two NULs (result size - 2).
+// GetProfileInt reads leading digits after an optional sign in 16-bit
+// arithmetic ("102abc" = 102, "-2" = 0xFFFE, "abc" or "" = 0); only a missing
+// key gives the default. A write is refused (FALSE, nothing written) when the
+// text could not be read back as written: a line break anywhere, "]" in the
+// section, "=" in the key, or a key starting with ";" or "[".
 int16_t GetProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer, int16_t size);
 UINT GetProfileInt(LPCSTR section, LPCSTR key, int16_t default_value);
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
@@ -63,6 +73,7 @@ std::string dos_full_path(std::string_view dos_path);
 int _getdrive();
 int _chdrive(int drive);                          // 0 on success, -1 for an unmapped drive
 char* _getdcwd(int drive, char* buffer, int size); // "C:\\DIR"; 0 = the current drive; null on error
+                                                   // (also for a null buffer: nothing is allocated)
 int _chdir(const char* dos_path);                 // 0 on success, -1 when not a directory
 
 // First-match file search: attributes as DOS gives them.
@@ -83,8 +94,13 @@ struct find_t {
     void* search_state;
 };
 // Finds the first file matching a DOS wildcard path ("C:\\DATA\\*.DB"), names
-// compared ignoring case; directories only when _A_SUBDIR is asked for.
-// 0 when found, non-zero when none.
+// compared ignoring case; directories only when _A_SUBDIR is asked for, hidden
+// entries (host names starting with ".") only with _A_HIDDEN. Names longer
+// than 12 characters are not found (name[] cannot hold them). Matches come in
+// name order, "." and ".." first in a directory other than a root.
+// 0 when found; 3 when the directory cannot be searched, 18 when nothing (more)
+// matches. A search ends by itself after its last match; _dos_findclose ends it
+// early. Wildcard rules: see DosWildcard.h.
 unsigned _dos_findfirst(const char* dos_pattern, unsigned attributes, find_t* found);
 unsigned _dos_findnext(find_t* found);
 void _dos_findclose(find_t* found);
@@ -103,6 +119,9 @@ constexpr int16_t FILE_BEGIN = 0;
 constexpr int16_t FILE_CURRENT = 1;
 constexpr int16_t FILE_END = 2;
 
+// Handles are 5 and up. _lread is served from a 64 KiB buffer; writes go to the
+// file at once. A full read or write of 65535 bytes is indistinguishable from
+// the error value, as on Windows.
 HFILE _lopen(LPCSTR dos_path, int16_t mode);
 HFILE _lcreat(LPCSTR dos_path, int16_t attribute); // creates or truncates
 LONG _llseek(HFILE file, LONG offset, int16_t origin); // new position, or -1
@@ -157,8 +176,8 @@ constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes); // 0 on failure
 void* GlobalLock(HGLOBAL memory);             // null for an invalid handle
 BOOL GlobalUnlock(HGLOBAL memory);            // nonzero while still locked
-HGLOBAL GlobalFree(HGLOBAL memory);           // 0 on success, the handle on failure
-DWORD GlobalSize(HGLOBAL memory);
+HGLOBAL GlobalFree(HGLOBAL memory);           // 0 on success, the handle on failure (also while locked)
+DWORD GlobalSize(HGLOBAL memory);             // the size asked for; blocks hold at most 16 MiB - 64 KiB
 // The number of blocks currently allocated (tests check that calls free theirs).
 int global_blocks_in_use();
 

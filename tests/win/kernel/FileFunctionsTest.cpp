@@ -84,8 +84,9 @@ TEST_F(FileFunctionsTest, RandomOperationsMatchTheModel)
             const size_t expected = position >= static_cast<int64_t>(model.size())
                 ? 0 : std::min<size_t>(count, model.size() - static_cast<size_t>(position));
             ASSERT_EQ(got, expected);
-            if (got > 0)
+            if (got > 0) {
                 ASSERT_EQ(scratch.compare(0, got, model, static_cast<size_t>(position), got), 0);
+            }
             position += got;
             break;
         }
