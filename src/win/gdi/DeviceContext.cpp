@@ -154,8 +154,8 @@ int GetBkMode(HDC dc)
     return context ? context->bk_mode : 0;
 }
 
-// A 1024 x 768 display at 96 dpi, the large-font-free VGA successor the
-// templates were laid out for.
+// A 1024 x 768 true-colour display at 96 dpi (small fonts), the screen
+// the dialog templates were laid out for.
 int GetDeviceCaps(HDC dc, int index)
 {
     if (dc != 0 && !gdi::find_dc(dc))

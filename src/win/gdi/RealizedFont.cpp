@@ -21,6 +21,10 @@ constexpr FT_Int32 kLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL;
 // Shear of synthesized italics, the slant FreeType uses for its obliques.
 constexpr FT_Fixed kObliqueShear = 0x0366A;
 
+// The most bytes of glyph bitmaps one font keeps: all 256 glyphs up to
+// about 90 pixels an em; beyond, bitmaps are rendered again as needed.
+constexpr size_t kBitmapBudget = 2u << 20;
+
 } // namespace
 
 std::shared_ptr<RealizedFont> RealizedFont::create(std::shared_ptr<FontFace> face, FontFileMatch match, int ppem,
@@ -87,12 +91,37 @@ int RealizedFont::embolden_pixels() const
 const Glyph& RealizedFont::glyph(unsigned char character)
 {
     std::unique_ptr<Glyph>& slot = m_glyphs[character];
-    if (!slot)
-        slot = std::make_unique<Glyph>(load_glyph(character));
+    if (!slot || !slot->rendered) {
+        Glyph loaded = load_glyph(character, true);
+        if (m_bitmap_bytes + loaded.coverage.size() > kBitmapBudget)
+            drop_bitmaps();
+        m_bitmap_bytes += loaded.coverage.size();
+        slot = std::make_unique<Glyph>(std::move(loaded));
+    }
     return *slot;
 }
 
-Glyph RealizedFont::load_glyph(unsigned char character)
+int RealizedFont::advance(unsigned char character)
+{
+    std::unique_ptr<Glyph>& slot = m_glyphs[character];
+    if (!slot)
+        slot = std::make_unique<Glyph>(load_glyph(character, false));
+    return slot->advance;
+}
+
+// Frees every cached bitmap and keeps the advances.
+void RealizedFont::drop_bitmaps()
+{
+    for (std::unique_ptr<Glyph>& slot : m_glyphs) {
+        if (slot && slot->rendered) {
+            slot->rendered = false;
+            std::vector<uint8_t>().swap(slot->coverage);
+        }
+    }
+    m_bitmap_bytes = 0;
+}
+
+Glyph RealizedFont::load_glyph(unsigned char character, bool render)
 {
     Glyph result;
     FT_Face face = m_face->face();
@@ -113,8 +142,9 @@ Glyph RealizedFont::load_glyph(unsigned char character)
     }
     result.advance = static_cast<int>((slot->advance.x + 32) >> 6) + extra;
 
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+    if (!render || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
         return result;
+    result.rendered = true;
     const FT_Bitmap& bitmap = slot->bitmap;
     result.left = slot->bitmap_left;
     result.top = slot->bitmap_top;

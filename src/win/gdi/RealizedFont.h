@@ -38,6 +38,7 @@ struct Glyph {
     int top = 0;       // bitmap's top row above the baseline
     int width = 0;
     int rows = 0;
+    bool rendered = false;         // coverage holds the bitmap
     std::vector<uint8_t> coverage; // width * rows, 0..255
 };
 
@@ -63,15 +64,19 @@ public:
     const FontFileMatch& match() const { return m_match; }
     const Synthesis& synthesis() const { return m_synthesis; }
 
-    // The hinted glyph of an ANSI character, loaded on first use. A
-    // character the font lacks is its missing-glyph box.
+    // The hinted, rendered glyph of an ANSI character, loaded on first use.
+    // A character the font lacks is its missing-glyph box. The reference
+    // stays valid until the next call of glyph(): bitmaps are kept within a
+    // budget, so that huge sizes cannot fill memory.
     const Glyph& glyph(unsigned char character);
-    int advance(unsigned char character) { return glyph(character).advance; }
+    // The advance of a character, without rendering it.
+    int advance(unsigned char character);
 
 private:
     void compute_metrics();
-    Glyph load_glyph(unsigned char character);
+    Glyph load_glyph(unsigned char character, bool render);
     int embolden_pixels() const;
+    void drop_bitmaps();
 
     std::shared_ptr<FontFace> m_face;
     FT_Size m_size;
@@ -81,6 +86,7 @@ private:
     Synthesis m_synthesis;
     CellMetrics m_metrics;
     std::array<std::unique_ptr<Glyph>, 256> m_glyphs;
+    size_t m_bitmap_bytes = 0;
 };
 
 } // namespace win::gdi

@@ -109,9 +109,13 @@ constexpr BYTE FF_SCRIPT = 0x40;
 constexpr BYTE FF_DECORATIVE = 0x50;
 
 // A font object; the face is matched when the font is first measured or
-// drawn. Returns 0 only when the handle table is full. A null face is the
-// empty face (the default face for the pitch and family); a longer face name
-// is cut to 31 characters; heights beyond the 16-bit range are clamped.
+// drawn. A negative height is the em ("character height": 8 points at 96
+// dpi is -11), a positive one the cell (tmHeight), the em then being the
+// largest whose cell fits; 0 is the system font's 13-pixel em. Ems are
+// clamped to 512 pixels, arguments to the 16-bit range, the weight to
+// 0..1000. A null face is the empty face (the default face for the pitch
+// and family); a longer face name is cut to 31 characters. Returns 0 only
+// when the handle table is full.
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
                  BYTE strikeout, BYTE charset, BYTE out_precision, BYTE clip_precision, BYTE quality,
                  BYTE pitch_and_family, LPCSTR face);
@@ -312,7 +316,7 @@ DWORD GetTabbedTextExtent(HDC dc, LPCSTR text, int count, int stop_count, const 
 // The metrics of the dc's font. FALSE for a stale dc or null record.
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
 // Advance widths of the characters first..last into widths[0..last-first].
-// FALSE for a stale dc, null widths or last < first.
+// FALSE for a stale dc, null widths, last < first or last > 255.
 BOOL GetCharWidth(HDC dc, UINT first, UINT last, int16_t* widths);
 // Copies the face name of the dc's font (as requested in its LOGFONT) into
 // face, at most count bytes with the NUL; returns the characters copied.

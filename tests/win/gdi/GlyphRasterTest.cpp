@@ -211,6 +211,23 @@ TEST(GlyphRaster, UnderlinedAndStruckFontsRuleTheWholeText)
     }
 }
 
+// At a size whose bitmaps overflow a font's glyph cache, glyphs are
+// rendered again and come out the same.
+TEST(GlyphRaster, LargeSizesRenderTheSameAfterEviction)
+{
+    ScopedFont font("MS Sans Serif", -300);
+    std::string text = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnop";
+    CoverageMap first = rasterize_text(font, text);
+    CoverageMap again = rasterize_text(font, text);
+    EXPECT_EQ(first.coverage, again.coverage);
+    CoverageMap alone = rasterize_text(font, "A");
+    ASSERT_GT(alone.height, 0);
+    EXPECT_EQ(first.height, alone.height);
+    for (int y = 0; y < alone.height; ++y)
+        for (int x = 0; x < char_advance(font, 'A') && x < alone.width; ++x)
+            EXPECT_EQ(first.at(x + first.origin_x - alone.origin_x, y), alone.at(x, y));
+}
+
 TEST(GlyphRaster, TabsExpandWhenAsked)
 {
     ScopedFont font("MS Sans Serif", -11);
