@@ -1,0 +1,297 @@
+#include "quillbox/text/pattern/PatternMatcher.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quillbox {
+
+namespace {
+
+// Work (characters scanned plus candidates retried) a search may spend
+// before the memo is switched on: enough for every ordinary search to run
+// without it, small enough that a pathological one is caught in time.
+constexpr int64_t kBaseBudget = 1024;
+
+} // namespace
+
+PatternMatcher::PatternMatcher(const PatternProgram& program, PatternSubject subject, int64_t budget)
+    : m_program(program),
+      m_steps(program.steps().data()),
+      m_step_count(int32_t(program.steps().size())),
+      m_classes(program.classes().data()),
+      m_text(reinterpret_cast<const uint8_t*>(subject.text ? subject.text : "")),
+      m_length(subject.text && subject.length > 0 ? subject.length : 0),
+      m_case_sensitive(subject.case_sensitive),
+      m_frames(m_inline_frames),
+      m_budget(budget >= 0 ? budget : kBaseBudget + 2 * int64_t(m_length))
+{
+    if (program.closure_count() > kInlineFrames) {
+        m_heap_frames.resize(size_t(program.closure_count()));
+        m_frames = m_heap_frames.data();
+    }
+    if (m_budget == 0 && program.closure_count() > 0)
+        m_memo.activate(program.closure_count(), m_length);
+}
+
+// Search (from a start position s):
+//   s outside 0..length        not found
+//   s == length (nothing left)  a match of length 1 at s when the node string
+//                               begins with "$", "^$" or is just "^"
+//   otherwise                   the first q in s..length-1 where an attempt
+//                               succeeds; no attempt at the end of the text
+PatternMatch PatternMatcher::search(int32_t from)
+{
+    if (from < 0 || from > m_length)
+        return {};
+    begin_search(from);
+    if (from == m_length) {
+        if (!m_program.matches_empty_remainder())
+            return {};
+        return {int16_t(from), 1, int16_t(from)};
+    }
+    int32_t last = m_program.anchored_at_start() ? from : m_length - 1;
+    int start_character = m_case_sensitive ? m_program.start_character() : -1;
+    for (int32_t q = from; q <= last; ++q) {
+        if (start_character >= 0) {
+            const void* hit = std::memchr(m_text + q, start_character, size_t(last - q + 1));
+            if (!hit)
+                return {};
+            q = int32_t(static_cast<const uint8_t*>(hit) - m_text);
+        } else if (!can_start_at(q)) {
+            continue;
+        }
+        if (attempt(q, from))
+            return report(q, from);
+    }
+    return {};
+}
+
+// Reverse search over the subject P (the caller cuts it to the characters a
+// match may use):
+//   1. for s = length, length-1, ..., 0 take the first s where a search
+//      from s matches. A search from s that finds a match finds it at s:
+//      the search from s + 1 failed, and a later start only fails more
+//      begin anchors. So one attempt at s (started at s) decides.
+//   2. while s > 0 and a match starts exactly at s - 1, step back.
+PatternMatch PatternMatcher::reverse_search()
+{
+    int32_t s = m_length;
+    PatternMatch match;
+    if (m_program.matches_empty_remainder()) {
+        match = {int16_t(s), 1, int16_t(s)};
+    } else {
+        for (s = m_length - 1; s >= 0; --s) {
+            begin_search(s);
+            if (can_start_at(s) && attempt(s, s)) {
+                match = report(s, s);
+                break;
+            }
+        }
+        if (!match.found())
+            return {};
+    }
+    while (s > 0) {
+        begin_search(s - 1);
+        if (!can_start_at(s - 1) || !attempt(s - 1, s - 1))
+            break;
+        --s;
+        match = report(s, s);
+    }
+    return match;
+}
+
+bool PatternMatcher::can_start_at(int32_t q) const
+{
+    const StartSet* set = m_program.start_set(m_case_sensitive);
+    return !set || set->has(m_text[q]);
+}
+
+// Failures recorded for one search start hold for every other one, except
+// when a begin anchor stands after the first step.
+void PatternMatcher::begin_search(int32_t start)
+{
+    if (m_memo.active() && m_program.has_inner_begin_anchor() && start != m_memo_start)
+        m_memo.clear();
+    m_memo_start = start;
+    m_search_start = start;
+}
+
+bool PatternMatcher::attempt(int32_t q, int32_t start)
+{
+    m_step = 0;
+    m_position = q;
+    m_tags = TagState {};
+    m_depth = 0;
+    for (;;) {
+        if (advance(start))
+            return true;
+        if (!backtrack())
+            return false;
+    }
+}
+
+// Walks forward from the current step until the nodes are exhausted (true)
+// or a node fails (false). Closures push a frame and go on with their
+// greediest candidate.
+bool PatternMatcher::advance(int32_t start)
+{
+    while (m_step < m_step_count) {
+        const PatternStep& step = m_steps[m_step];
+        int32_t pos = m_position;
+        switch (step.closure) {
+        case Closure::Star:
+        case Closure::Plus:
+            if (!enter_closure(step))
+                return false;
+            continue;
+        case Closure::Optional:
+            // Taken when it matches; the choice is never revisited.
+            if (pos < m_length && step_matches(step, m_classes, m_text[pos], m_case_sensitive))
+                ++m_position;
+            ++m_step;
+            continue;
+        case Closure::None:
+            break;
+        }
+        switch (step.kind) {
+        case StepKind::Tag:
+            // Odd marks open the reported part, even marks close it.
+            if (!m_tags.open) {
+                m_tags.open_start = pos;
+                m_tags.open = true;
+            } else {
+                m_tags.pair_start = m_tags.open_start;
+                m_tags.pair_end = pos - 1;
+                m_tags.paired = true;
+                m_tags.open = false;
+            }
+            break;
+        case StepKind::BeginAnchor:
+            if (pos != start)
+                return false;
+            break;
+        case StepKind::EndAnchor:
+            if (pos != m_length && m_text[pos] != '\n')
+                return false;
+            break;
+        default:
+            if (pos >= m_length || !step_matches(step, m_classes, m_text[pos], m_case_sensitive))
+                return false;
+            ++m_position;
+            break;
+        }
+        ++m_step;
+    }
+    return true;
+}
+
+// Enters a star or plus closure at the current position. Its candidates are
+// the positions from the end of the run of matches back to the entry (star)
+// or one past it (plus); candidates the memo knows to fail are skipped.
+bool PatternMatcher::enter_closure(const PatternStep& step)
+{
+    int32_t pos = m_position;
+    int row = step.closure_index;
+    bool plus = step.closure == Closure::Plus;
+    bool memo = m_memo.active();
+    if (memo && m_memo.failed(row, pos))
+        return false;
+    if (plus && (pos >= m_length || !step_matches(step, m_classes, m_text[pos], m_case_sensitive))) {
+        if (memo)
+            m_memo.mark_failed(row, pos, pos);
+        return false;
+    }
+    int32_t end = run_end(step, pos);
+    int32_t lowest = pos + (plus ? 1 : 0);
+    int32_t highest = end;
+    if (memo) {
+        // An entry at t > pos in the same run failed: every candidate from t
+        // (star) or t + 1 (plus) up to the run's end fails too.
+        int32_t t = m_memo.first_failed_after(row, pos, end);
+        highest = std::min(end, t - 1 + (plus ? 1 : 0));
+        if (highest < lowest) {
+            m_memo.mark_failed(row, pos, end);
+            return false;
+        }
+    }
+    m_frames[m_depth++] = Frame {m_step, pos, lowest, highest, end, m_tags};
+    m_position = highest;
+    ++m_step;
+    return true;
+}
+
+// Goes back to the most recent closure with a candidate left; false when
+// there is none (the attempt fails). Exhausted closures are recorded.
+bool PatternMatcher::backtrack()
+{
+    while (m_depth > 0) {
+        Frame& frame = m_frames[m_depth - 1];
+        spend(1);
+        if (frame.current > frame.lowest) {
+            m_position = --frame.current;
+            m_step = frame.step + 1;
+            m_tags = frame.tags;
+            return true;
+        }
+        if (m_memo.active())
+            m_memo.mark_failed(m_steps[frame.step].closure_index, frame.origin, frame.run_end);
+        --m_depth;
+    }
+    return false;
+}
+
+// The first position at or after from where the step's node does not match
+// (or the end of the text).
+int32_t PatternMatcher::run_end(const PatternStep& step, int32_t from)
+{
+    if (!m_memo.active()) {
+        int32_t p = from;
+        while (p < m_length && step_matches(step, m_classes, m_text[p], m_case_sensitive))
+            ++p;
+        spend(p - from);
+        return p;
+    }
+    PatternMemo::Run& run = m_memo.run(step.closure_index);
+    if (from >= run.start && from <= run.end)
+        return run.end;
+    int32_t p = from;
+    while (p < m_length && step_matches(step, m_classes, m_text[p], m_case_sensitive)) {
+        if (p == run.start) {
+            run.start = from;
+            return run.end;
+        }
+        ++p;
+    }
+    run = {from, p};
+    return p;
+}
+
+void PatternMatcher::spend(int32_t work)
+{
+    m_work += work;
+    if (m_work >= m_budget && !m_memo.active() && m_program.closure_count() > 0) {
+        m_memo.activate(m_program.closure_count(), m_length);
+        m_memo_start = m_search_start;
+    }
+}
+
+// Ends are inclusive: a match that consumed nothing ends at the position
+// before it, but never before the search start, so it has length 1 at the
+// search start (covering the character there) and length 0 elsewhere. A
+// closed pair of tag marks reports the part between them instead.
+PatternMatch PatternMatcher::report(int32_t q, int32_t start) const
+{
+    PatternMatch match;
+    match.start = int16_t(q);
+    if (m_tags.paired) {
+        match.position = int16_t(m_tags.pair_start);
+        match.length = int16_t(m_tags.pair_end - m_tags.pair_start + 1);
+    } else {
+        int32_t end = std::max(m_position - 1, start);
+        match.position = int16_t(q);
+        match.length = int16_t(end - q + 1);
+    }
+    return match;
+}
+
+} // namespace quillbox

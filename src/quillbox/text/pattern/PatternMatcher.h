@@ -1,0 +1,104 @@
+// PatternMatcher: runs a PatternProgram over one subject.
+//
+// The matcher is the backtracking matcher of the dialect, run on an explicit
+// stack instead of recursion: one frame per star or plus closure on the
+// current path, so its depth is bounded by the pattern's closures and never
+// by the subject's length, and a pattern of thousands of closures cannot
+// overflow the machine stack. Each frame remembers the tag state at its
+// entry, so what a match reports comes only from the path that succeeded.
+//
+// Greedy closures back off one character at a time, which is exponential on
+// patterns like "a*a*a*b". Once a search has done more work than a small
+// budget, the matcher switches on a PatternMemo of failed (closure, position)
+// pairs; from then on every candidate of every closure is tried at most once,
+// so a search stays near O(nodes x length). The memo only prunes paths that
+// are known to fail, so the first successful path, and what it reports, is
+// the same with or without it. Up to then nothing is allocated (patterns of
+// more than kInlineFrames closures allocate their frame stack once).
+//
+// One matcher serves any number of searches over the same, unchanged subject.
+#pragma once
+
+#include "quillbox/text/pattern/PatternMatch.h"
+#include "quillbox/text/pattern/PatternMemo.h"
+#include "quillbox/text/pattern/PatternProgram.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace quillbox {
+
+class PatternMatcher {
+public:
+    // budget: the work allowed before the memo is switched on; negative for
+    // the default, which grows with the subject's length (tests pass 0 to run
+    // with the memo from the first step).
+    PatternMatcher(const PatternProgram& program, PatternSubject subject, int64_t budget = -1);
+    PatternMatcher(const PatternMatcher&) = delete;
+    PatternMatcher& operator=(const PatternMatcher&) = delete;
+
+    // The leftmost match that starts at or after from; not found for a from
+    // outside 0..length.
+    PatternMatch search(int32_t from);
+    // The reverse search over the whole subject: the leftmost of the last run
+    // of adjacent or overlapping match starts.
+    PatternMatch reverse_search();
+
+    // Whether the memo was switched on (for tests of the budget).
+    bool memo_active() const { return m_memo.active(); }
+
+private:
+    // Trivial types: frames are not initialised until they are pushed.
+    struct TagState {
+        int32_t open_start;
+        int32_t pair_start;
+        int32_t pair_end;
+        bool open;
+        bool paired;
+    };
+    struct Frame {
+        int32_t step;     // the closure's step index
+        int32_t origin;   // where the closure was entered
+        int32_t lowest;   // its last candidate position
+        int32_t current;  // the candidate being tried
+        int32_t run_end;  // first position its node does not match
+        TagState tags;    // tag state at entry
+    };
+    static constexpr int kInlineFrames = 32;
+
+    bool can_start_at(int32_t q) const;
+    void begin_search(int32_t start);
+    bool attempt(int32_t q, int32_t start);
+    bool advance(int32_t start);
+    bool enter_closure(const PatternStep& step);
+    bool backtrack();
+    int32_t run_end(const PatternStep& step, int32_t from);
+    void spend(int32_t work);
+    PatternMatch report(int32_t q, int32_t start) const;
+
+    const PatternProgram& m_program;
+    const PatternStep* m_steps;
+    int32_t m_step_count;
+    const ClassSet* m_classes;
+    const uint8_t* m_text;
+    int32_t m_length;
+    bool m_case_sensitive;
+
+    // The state of the path being walked.
+    int32_t m_step = 0;
+    int32_t m_position = 0;
+    TagState m_tags {};
+    int32_t m_depth = 0;
+
+    Frame* m_frames;
+    Frame m_inline_frames[kInlineFrames];
+    std::vector<Frame> m_heap_frames;
+
+    PatternMemo m_memo;
+    int64_t m_work = 0;
+    int64_t m_budget;
+    int32_t m_memo_start = -1;   // the search start the memo was built for
+    int32_t m_search_start = -1; // the start of the search under way
+};
+
+} // namespace quillbox

@@ -1,0 +1,98 @@
+// PatternProgram: a node string decoded once into steps the matcher can walk
+// quickly, with the facts about its start that the search needs.
+//
+// A step is one node with its closure; class sets are kept apart. Built from
+// any byte string: a node string that is cut short (a class without its 16
+// bytes, a closure code at the end) simply ends there.
+#pragma once
+
+#include "quillbox/text/pattern/PatternNodes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace quillbox {
+
+enum class StepKind : uint8_t { Literal, Any, Class, BeginAnchor, EndAnchor, Tag };
+enum class Closure : uint8_t { None, Star, Plus, Optional };
+
+struct PatternStep {
+    StepKind kind = StepKind::Literal;
+    Closure closure = Closure::None;
+    uint8_t literal = 0;      // the character of a literal step
+    uint8_t folded = 0;       // fold_upper(literal)
+    uint16_t class_index = 0; // into PatternProgram::classes()
+    int16_t closure_index = -1; // 0.. for star and plus steps (memo rows)
+};
+
+// 256 bits: which characters can start a match.
+struct StartSet {
+    uint64_t words[4] {};
+    void add(uint8_t c) { words[c >> 6] |= uint64_t(1) << (c & 63); }
+    bool has(uint8_t c) const { return (words[c >> 6] >> (c & 63)) & 1u; }
+};
+
+class PatternProgram {
+public:
+    PatternProgram() = default;
+    explicit PatternProgram(std::string_view node_string);
+
+    const std::vector<PatternStep>& steps() const { return m_steps; }
+    const std::vector<ClassSet>& classes() const { return m_classes; }
+    int closure_count() const { return m_closure_count; }
+
+    // The empty-remainder rule: a search with no characters left matches
+    // (at its start) only when the node string begins with an end anchor, or
+    // with a begin anchor followed directly by an end anchor or by nothing.
+    bool matches_empty_remainder() const { return m_matches_empty_remainder; }
+    // The first step is a begin anchor: only the search start can match.
+    bool anchored_at_start() const { return m_anchored_at_start; }
+    // A begin anchor after the first step (from a character of its code):
+    // failures then depend on the search start and must not be shared.
+    bool has_inner_begin_anchor() const { return m_inner_begin_anchor; }
+    // Characters that can start a match, when a match needs one; null when
+    // any character (or none) can.
+    const StartSet* start_set(bool case_sensitive) const
+    {
+        if (!m_has_start_set)
+            return nullptr;
+        return case_sensitive ? &m_start_sensitive : &m_start_insensitive;
+    }
+    // The one character every match starts with (case-sensitive search), or -1.
+    int start_character() const { return m_start_character; }
+
+private:
+    void decode(std::string_view nodes);
+    void find_start_facts(std::string_view nodes);
+    void add_start_characters(const PatternStep& step);
+
+    std::vector<PatternStep> m_steps;
+    std::vector<ClassSet> m_classes;
+    int m_closure_count = 0;
+    bool m_matches_empty_remainder = false;
+    bool m_anchored_at_start = false;
+    bool m_inner_begin_anchor = false;
+    bool m_has_start_set = false;
+    int m_start_character = -1;
+    StartSet m_start_sensitive;
+    StartSet m_start_insensitive;
+};
+
+// Does the step's node match character c? (Not for anchors and tags.)
+inline bool step_matches(const PatternStep& step, const ClassSet* classes, uint8_t c, bool case_sensitive)
+{
+    switch (step.kind) {
+    case StepKind::Literal:
+        return c == step.literal || (!case_sensitive && fold_upper(c) == step.folded);
+    case StepKind::Any:
+        return c != '\n';
+    case StepKind::Class:
+        return classes[step.class_index].has(c);
+    default:
+        return false;
+    }
+}
+
+} // namespace quillbox
