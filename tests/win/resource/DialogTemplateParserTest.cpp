@@ -101,7 +101,7 @@ rc::Bytes handmade(win::BYTE class_byte, win::WORD cx, win::BYTE extra_count, si
                    1, 0, 2, 0, static_cast<win::BYTE>(cx & 0xFF), static_cast<win::BYTE>(cx >> 8), 4, 0, 9, 0,
                    0, 0, 0, 0x50, class_byte};
     if (!(class_byte & 0x80))
-        b.insert(b.end(), {'X', 0});
+        b.push_back(0); // the class byte was the name's only character
     b.insert(b.end(), {'t', 0, extra_count});
     for (size_t i = 0; i < extra_present; ++i)
         b.push_back(static_cast<win::BYTE>(0xA0 + i));

@@ -241,10 +241,10 @@ std::vector<Expectation> lookup_expectations()
         }};
         if (r.view)
             e.controls.push_back({114, Button, WS_VISIBLE, 0, r.view, r.vx, r.vy, r.vcx, 14});
-        for (const User& u : r.users) {
-            const std::string text = "UserButton" + std::to_string(u.id - 114);
-            e.controls.push_back({u.id, Button, 0, WS_VISIBLE, nullptr, u.x, 162, r.ucx, 14});
-        }
+        // The user buttons stay hidden until the caller names them.
+        static const char* const kUserTexts[] = {"UserButton1", "UserButton2", "UserButton3", "UserButton4"};
+        for (const User& u : r.users)
+            e.controls.push_back({u.id, Button, WS_TABSTOP, WS_VISIBLE, kUserTexts[u.id - 115], u.x, 162, r.ucx, 14});
         out.push_back(e);
     }
     return out;
@@ -336,13 +336,19 @@ std::vector<Expectation> all_expectations()
     return all;
 }
 
-uint32_t type_bits(Kind kind, uint32_t style)
+// The required bits must be set and the forbidden ones clear; for buttons,
+// statics and combo boxes the type field (the low bits) must equal the
+// required type exactly, since those types are values, not flags.
+void check_style(const Control& c, uint32_t style)
 {
-    switch (kind) {
-    case Button: case RunBtnII: return style & BS_TYPE;
-    case Static: return style & SS_TYPE;
-    case ComboBox: return style & CBS_TYPE;
-    default: return 0;
+    EXPECT_EQ(style & c.required, c.required) << std::hex << style;
+    EXPECT_EQ(style & c.forbidden, 0u) << std::hex << style;
+    if (c.kind == Button || c.kind == RunBtnII) {
+        EXPECT_EQ(style & BS_TYPE, c.required & BS_TYPE) << "button type";
+    } else if (c.kind == Static) {
+        EXPECT_EQ(style & SS_TYPE, c.required & SS_TYPE) << "static type";
+    } else if (c.kind == ComboBox) {
+        EXPECT_EQ(style & CBS_TYPE, CBS_DROPDOWNLIST) << "combo box type";
     }
 }
 
@@ -363,8 +369,9 @@ TEST_F(LibraryTemplates, ControlsIdsClassesAndStyles)
     for (const Expectation& e : all_expectations()) {
         SCOPED_TRACE(e.name);
         const win::DialogTemplate dialog = load(e.name);
-        if (e.caption)
+        if (e.caption) {
             EXPECT_EQ(dialog.caption, e.caption);
+        }
         if (e.cx >= 0) {
             EXPECT_EQ(dialog.cx, e.cx);
             EXPECT_EQ(dialog.cy, e.cy);
@@ -375,22 +382,17 @@ TEST_F(LibraryTemplates, ControlsIdsClassesAndStyles)
             const win::DialogItemTemplate* found = item(dialog, c.id);
             ASSERT_NE(found, nullptr);
             EXPECT_EQ(found->class_name, class_of(c.kind));
-            if (c.required & 0xF && (c.kind == Button || c.kind == RunBtnII || c.kind == Static))
-                EXPECT_EQ(type_bits(c.kind, found->style), c.required & 0xF) << "control type";
-            else if (c.kind == ComboBox && (c.required & CBS_TYPE))
-                EXPECT_EQ(type_bits(c.kind, found->style), c.required & CBS_TYPE);
-            EXPECT_EQ(found->style & c.required, c.required) << std::hex << found->style;
-            EXPECT_EQ(found->style & c.forbidden, 0u) << std::hex << found->style;
-            if (c.text)
+            check_style(c, found->style);
+            if (c.text) {
                 EXPECT_EQ(found->text, c.text);
-            if (c.x >= 0)
-                EXPECT_EQ(found->x, c.x);
-            if (c.y >= 0)
-                EXPECT_EQ(found->y, c.y);
-            if (c.cx >= 0)
-                EXPECT_EQ(found->cx, c.cx);
-            if (c.cy >= 0)
-                EXPECT_EQ(found->cy, c.cy);
+            }
+            const short want[] = {c.x, c.y, c.cx, c.cy};
+            const short have[] = {found->x, found->y, found->cx, found->cy};
+            for (int i = 0; i < 4; ++i) {
+                if (want[i] >= 0) {
+                    EXPECT_EQ(have[i], want[i]) << "x, y, cx, cy [" << i << "]";
+                }
+            }
         }
     }
 }
@@ -422,13 +424,15 @@ TEST_F(LibraryTemplates, SharedConventions)
         for (const auto& control : dialog.items) {
             SCOPED_TRACE("control " + std::to_string(control.id));
             EXPECT_TRUE(control.style & WS_CHILD);
-            if (control.id != 1 && (control.class_name == "BUTTON" || control.class_name == "RunBtnII"))
+            if (control.id != 1 && (control.class_name == "BUTTON" || control.class_name == "RunBtnII")) {
                 EXPECT_NE(control.style & BS_TYPE, BS_DEFPUSHBUTTON);
+            }
             EXPECT_GE(control.x, 0);
             EXPECT_GE(control.y, 0);
             EXPECT_LE(control.x + control.cx, dialog.cx);
-            if (control.class_name != "COMBOBOX")
+            if (control.class_name != "COMBOBOX") {
                 EXPECT_LE(control.y + control.cy, dialog.cy);
+            }
         }
     }
 }
