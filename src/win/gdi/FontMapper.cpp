@@ -4,12 +4,10 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <algorithm>
 #include <cctype>
 #include <map>
 #include <memory>
 #include <tuple>
-#include <vector>
 
 namespace win::gdi {
 
@@ -78,30 +76,21 @@ int pattern_integer(const FcPattern* pattern, const char* object, int fallback)
     return value;
 }
 
-// The families that the configuration bound strongly to a request: the name
-// itself and its aliases, not the generic defaults appended weakly.
-std::vector<std::string> strong_families(const FcPattern* pattern)
-{
-    std::vector<std::string> families;
-    FcValue value;
-    FcValueBinding binding;
-    for (int id = 0; FcPatternGetWithBinding(pattern, FC_FAMILY, id, &value, &binding) == FcResultMatch; ++id) {
-        if (value.type == FcTypeString && binding == FcValueBindingStrong)
-            families.push_back(lower(reinterpret_cast<const char*>(value.u.s)));
-    }
-    return families;
-}
-
-bool has_family(const FcPattern* font, const std::vector<std::string>& accepted)
+bool has_family(const FcPattern* font, std::string_view family)
 {
     for (int id = 0;; ++id) {
-        std::string family = pattern_string(font, FC_FAMILY, id);
-        if (family.empty())
+        std::string name = pattern_string(font, FC_FAMILY, id);
+        if (name.empty())
             return false;
-        if (std::find(accepted.begin(), accepted.end(), lower(family)) != accepted.end())
+        if (equal_ignoring_case(name, family))
             return true;
     }
 }
+
+// A family name no font has: what fontconfig answers for it is its default.
+constexpr const char* kNoSuchFamily = "Quillbox No Such Family";
+
+enum class Accept { Family, NotDefault, Anything };
 
 class FontConfig {
 public:
@@ -114,12 +103,30 @@ public:
     FontConfig(const FontConfig&) = delete;
     FontConfig& operator=(const FontConfig&) = delete;
 
-    // The best file for family; when strict, only a file of that family or
-    // of one strongly bound to it.
-    std::optional<FontFileMatch> match(std::string_view family, bool bold, bool italic, bool strict) const
+    // The best file for family. Family: only a file of that family.
+    // NotDefault: also a file that the configuration substitutes for it
+    // (its metric aliases, its generic families), but not the default that
+    // fontconfig gives any unknown name. Anything: whatever matches best.
+    std::optional<FontFileMatch> match(std::string_view family, bool bold, bool italic, Accept accept) const
+    {
+        Pattern font = best(family, bold, italic);
+        if (!font)
+            return std::nullopt;
+        if (accept != Accept::Anything && !has_family(font.get(), family)) {
+            if (accept == Accept::Family)
+                return std::nullopt;
+            Pattern fallback = best(kNoSuchFamily, bold, italic);
+            if (fallback && pattern_string(fallback.get(), FC_FILE) == pattern_string(font.get(), FC_FILE))
+                return std::nullopt;
+        }
+        return to_match(font.get());
+    }
+
+private:
+    Pattern best(std::string_view family, bool bold, bool italic) const
     {
         if (!m_config)
-            return std::nullopt;
+            return nullptr;
         Pattern request(FcPatternCreate());
         std::string name(family);
         FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
@@ -128,15 +135,10 @@ public:
         FcPatternAddBool(request.get(), FC_SCALABLE, FcTrue);
         FcConfigSubstitute(m_config, request.get(), FcMatchPattern);
         FcDefaultSubstitute(request.get());
-
         FcResult result = FcResultNoMatch;
-        Pattern font(FcFontMatch(m_config, request.get(), &result));
-        if (!font || (strict && !has_family(font.get(), strong_families(request.get()))))
-            return std::nullopt;
-        return to_match(font.get());
+        return Pattern(FcFontMatch(m_config, request.get(), &result));
     }
 
-private:
     static std::optional<FontFileMatch> to_match(const FcPattern* font)
     {
         FontFileMatch match;
@@ -170,13 +172,17 @@ std::optional<FontFileMatch> resolve(std::string_view face, bool bold, bool ital
 {
     const FontConfig& config = font_config();
     std::string_view family = face.empty() ? default_family(pitch_and_family) : aliased_family(face);
-    if (family.empty())
-        family = face;
-    if (auto match = config.match(family, bold, italic, true))
+    if (!family.empty()) {
+        if (auto match = config.match(family, bold, italic, Accept::Family))
+            return match;
+    }
+    if (!face.empty()) {
+        if (auto match = config.match(face, bold, italic, Accept::NotDefault))
+            return match;
+    }
+    if (auto match = config.match(kFallbackFamily, bold, italic, Accept::Family))
         return match;
-    if (auto match = config.match(kFallbackFamily, bold, italic, true))
-        return match;
-    return config.match("sans-serif", bold, italic, false);
+    return config.match("sans-serif", bold, italic, Accept::Anything);
 }
 
 } // namespace

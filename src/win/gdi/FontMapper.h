@@ -2,11 +2,13 @@
 // fontconfig.
 //
 // Order of lookup: our alias table of Windows faces ("MS Sans Serif" ->
-// Liberation Sans, ...); else the face itself, accepted when fontconfig
-// matches it or one of the families its configuration binds strongly to it
-// (its metric aliases), not one of its weak generic defaults; else DejaVu
-// Sans; else whatever fontconfig offers for sans-serif. Results are cached
-// by request, since a fontconfig match costs far more than a measurement.
+// Liberation Sans, ...) when that family is installed; else the face as
+// fontconfig matches it, with the substitutes its configuration knows
+// (metric aliases such as Helvetica -> Liberation Sans, generic families
+// such as "serif"), unless the match is merely fontconfig's default for a
+// name it does not know; else DejaVu Sans; else whatever fontconfig offers
+// for sans-serif. Results are cached by request, since a fontconfig match
+// costs far more than a measurement.
 #pragma once
 
 #include "win/types.h"

@@ -10,8 +10,9 @@
 // Text is 8-bit Windows ANSI (code page 1252). Fonts are mapped through
 // fontconfig: "MS Sans Serif", "Helv", "System" and "Arial" to Liberation
 // Sans, the Courier faces to Liberation Mono, the Times faces to Liberation
-// Serif, any other installed face to itself, and an unknown face to DejaVu
-// Sans. Glyphs are hinted (FreeType's normal target) and advance by whole
+// Serif, any other face to itself or to what fontconfig's configuration
+// substitutes for it (Helvetica -> Liberation Sans), and a face fontconfig
+// does not know to DejaVu Sans. Glyphs are hinted (FreeType's normal target) and advance by whole
 // pixels. Text is not kerned, as Windows 3.x did not kern: the extent of a
 // text is the sum of the advances of its characters, and drawing advances by
 // exactly the same amounts, so what GetTextExtent measures is what is drawn.

@@ -40,6 +40,8 @@ const MappingCase kMappings[] = {
     {"tms_rmn", "Tms Rmn", FW_NORMAL, 0, 0, "Liberation Serif", "Regular"},
     {"installed_face_is_itself", "DejaVu Serif", FW_NORMAL, 0, 0, "DejaVu Serif", "Book"},
     {"liberation_by_name", "Liberation Mono", FW_NORMAL, 0, 0, "Liberation Mono", "Regular"},
+    {"fontconfig_metric_alias", "Helvetica", FW_NORMAL, 0, 0, "Liberation Sans", "Regular"},
+    {"fontconfig_generic_family", "monospace", FW_NORMAL, 0, 0, "DejaVu Sans Mono", "Book"},
     {"unknown_face_falls_back", "No Such Face 1991", FW_NORMAL, 0, 0, "DejaVu Sans", "Book"},
     {"unknown_face_bold_fallback", "No Such Face 1991", FW_BOLD, 0, 0, "DejaVu Sans", "Bold"},
     {"empty_face_swiss", "", FW_NORMAL, 0, FF_SWISS, "Liberation Sans", "Regular"},
