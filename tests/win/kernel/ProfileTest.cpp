@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <random>
 
 namespace kernel_tests {
 namespace {
@@ -288,6 +289,43 @@ TEST_F(ProfileTest, UnreadableFileIsNeverReplaced)
     EXPECT_EQ(profile_string("intl", "sDecimal", "."), ".");
     EXPECT_FALSE(win::WriteProfileString("intl", "sDecimal", ","));
     EXPECT_TRUE(fs::is_directory(host("win.ini")));
+}
+
+// Whatever a file holds, reading it is safe and adding a section keeps every
+// byte that was there.
+TEST_F(ProfileTest, AnyFileKeepsItsBytesWhenASectionIsAdded)
+{
+    const std::string pieces[] = {"[", "]", "=", ";", " ", "\t", "\n", "\r\n", "\r", std::string("\0", 1), "key", "Sec",
+        "\xff", "\"", "'"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 200; ++round) {
+        std::string original;
+        for (int i = static_cast<int>(random() % 60); i > 0; --i) {
+            if (random() % 4 == 0)
+                original += static_cast<char>(random());
+            else
+                original += pieces[random() % std::size(pieces)];
+        }
+        SCOPED_TRACE("round " + std::to_string(round));
+        m_prefix.write_file("win.ini", original);
+        char buffer[64];
+        win::GetProfileString(nullptr, nullptr, "", buffer, sizeof buffer);
+        win::GetProfileString("Sec", nullptr, "", buffer, sizeof buffer);
+        win::GetProfileString("Sec", "key", "", buffer, sizeof buffer);
+        ASSERT_TRUE(win::WriteProfileString("Added Here", "Name", "value"));
+        const std::string written = win_ini();
+        ASSERT_EQ(written.compare(0, original.size(), original), 0);
+        ASSERT_EQ(profile_string("added here", "name"), "value");
+    }
+}
+
+TEST_F(ProfileTest, OversizedFileIsNeitherReadNorReplaced)
+{
+    std::string huge = "[intl]\nsDecimal=,\n" + std::string(17 * 1024 * 1024, ';');
+    m_prefix.write_file("win.ini", huge);
+    EXPECT_EQ(profile_string("intl", "sDecimal", "."), ".");
+    EXPECT_FALSE(win::WriteProfileString("intl", "sDecimal", ";"));
+    EXPECT_EQ(fs::file_size(host("win.ini")), huge.size());
 }
 
 TEST_F(ProfileTest, RewriteKeepsPermissionsAndFollowsLinks)
