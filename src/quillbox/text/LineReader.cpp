@@ -1,0 +1,171 @@
+#include "quillbox/text/LineReader.h"
+
+#include "win/kernel/kernel.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace quillbox {
+namespace {
+
+// The pending text starts at this size and grows only for longer lines.
+constexpr int32_t kInitialCapacity = 8 * 1024;
+// _lread's answer for a failed read.
+constexpr win::UINT kReadError = 0xFFFF;
+// A pending text this long without a line feed holds more than one line's
+// worth: kMaxLength characters, a carriage return and the line feed that
+// may still follow it.
+constexpr int32_t kLongestLineEnd = TextString::kMaxLength + 2;
+
+} // namespace
+
+LineReader::LineReader(const char* path)
+{
+    open(path);
+}
+
+LineReader::~LineReader()
+{
+    close();
+}
+
+bool LineReader::open(const char* path)
+{
+    close();
+    m_path = path ? path : "";
+    m_begin = m_end = m_searched = 0;
+    m_at_end = false;
+    // The caller's path as given: the stored copy may have been cut at the
+    // text limit, and a cut path could name another file.
+    m_file = win::_lopen(path ? path : "", win::OF_READ);
+    if (m_file == win::HFILE_ERROR) {
+        m_file = -1;
+        m_at_end = true;
+        return false;
+    }
+    return true;
+}
+
+void LineReader::close()
+{
+    if (m_file >= 0)
+        win::_lclose(m_file);
+    m_file = -1;
+    m_at_end = true;
+    m_begin = m_end = m_searched = 0;
+    // A buffer that grew for a long line is not kept for the next file.
+    if (m_capacity > kInitialCapacity) {
+        m_buffer.reset();
+        m_capacity = 0;
+    }
+}
+
+void LineReader::make_room()
+{
+    if (m_capacity - m_end >= kBlockSize)
+        return;
+    if (m_begin > 0) {
+        std::memmove(m_buffer.get(), m_buffer.get() + m_begin, static_cast<size_t>(unread()));
+        m_end -= m_begin;
+        m_searched -= m_begin;
+        m_begin = 0;
+    }
+    if (m_capacity - m_end >= kBlockSize)
+        return;
+    const int32_t capacity = std::max(std::max(kInitialCapacity, 2 * m_capacity), m_end + kBlockSize);
+    auto grown = std::make_unique<char[]>(static_cast<size_t>(capacity));
+    if (m_end > 0)
+        std::memcpy(grown.get(), m_buffer.get(), static_cast<size_t>(m_end));
+    m_buffer = std::move(grown);
+    m_capacity = capacity;
+}
+
+bool LineReader::refill()
+{
+    if (!is_open())
+        return false;
+    make_room();
+    const win::UINT got = win::_lread(m_file, m_buffer.get() + m_end, kBlockSize);
+    if (got == 0 || got == kReadError || got > kBlockSize) {
+        if (unread() == 0)
+            m_at_end = true;
+        return false;
+    }
+    m_end += got;
+    return true;
+}
+
+bool LineReader::at_end()
+{
+    if (m_at_end)
+        return true;
+    if (unread() > 0 || refill())
+        return false;
+    m_at_end = true;
+    return true;
+}
+
+void LineReader::take(TextString& line, int32_t count)
+{
+    const char* start = m_buffer.get() + m_begin;
+    m_begin += count;
+    if (!std::memchr(start, '\0', static_cast<size_t>(count))) {
+        line.assign(start, static_cast<int16_t>(count));
+        return;
+    }
+    std::string kept;
+    std::copy_if(start, start + count, std::back_inserter(kept), [](char c) { return c != '\0'; });
+    line.assign(kept.c_str(), static_cast<int16_t>(kept.size()));
+}
+
+void LineReader::read_line(TextString& line)
+{
+    if (!is_open() || (unread() == 0 && !refill())) {
+        line.clear();
+        return;
+    }
+    // Look for the line feed only in what has not been searched yet, so a
+    // line spread over many blocks is scanned once.
+    const char* feed = nullptr;
+    for (;;) {
+        feed = static_cast<const char*>(std::memchr(m_buffer.get() + m_searched, '\n', static_cast<size_t>(m_end - m_searched)));
+        if (feed)
+            break;
+        m_searched = m_end;
+        if (unread() >= kLongestLineEnd || !refill())
+            break;
+    }
+    if (!feed) {
+        if (unread() == 0) {
+            m_at_end = true;
+            line.clear();
+            return;
+        }
+        // The last line of the file (a final carriage return stays in it),
+        // or the next piece of an over-long line.
+        take(line, std::min<int32_t>(unread(), TextString::kMaxLength));
+        return;
+    }
+    const int32_t feed_at = static_cast<int32_t>(feed - m_buffer.get());
+    m_searched = feed_at;
+    int32_t line_end = feed_at;
+    if (line_end > m_begin && m_buffer[line_end - 1] == '\r')
+        --line_end;
+    if (line_end - m_begin > TextString::kMaxLength) {
+        take(line, TextString::kMaxLength);
+        return;
+    }
+    take(line, line_end - m_begin);
+    m_begin = feed_at + 1;
+    m_searched = m_begin;
+}
+
+TextString LineReader::read_line()
+{
+    TextString line;
+    read_line(line);
+    return line;
+}
+
+} // namespace quillbox
