@@ -119,6 +119,8 @@ const CountCase kCountCases[] = {
     {"null_sought_is_zero", "abc", kSensitive, nullptr, 0, 0},
     {"from_beyond", "abc", kSensitive, "a", 5, 0},
     {"negative_from", "abc", kSensitive, "a", -3, 0},
+    {"one_character_ci", "aAxaAxaAxaAxaAxaAxaAxaAxaAxaAxaAxaAxaAxaAx", kInsensitive, "A", 1, 27},
+    {"one_character_cs_long", "aAxaAxaAxaAxaAxaAxaAxaAxaAxaAxaAxaAxaAxaAx", kSensitive, "x", 2, 14},
 };
 
 TEST(TextStringSearch, Count)
@@ -135,6 +137,7 @@ struct CountCharacterCase {
     char character;
     int16_t from;
     int16_t expected;
+    Mode mode = kSensitive;
 };
 
 const CountCharacterCase kCountCharacterCases[] = {
@@ -145,13 +148,17 @@ const CountCharacterCase kCountCharacterCases[] = {
     {"negative_counts_all", ",a,", ',', -1, 2},
     {"nul_is_not_the_terminator", "abc", '\0', 0, 0},
     {"none", "abc", 'x', 0, 0},
+    {"ci_both_cases", "xAaA", 'a', 0, 3, kInsensitive},
+    {"cs_one_case", "xAaA", 'a', 0, 1, kSensitive},
+    {"ci_underscore_exact", "_\x7f_", '_', -1, 2, kInsensitive},
+    {"long_text_vector_path", "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w,x,y,z,A,B,C,D,E,F,G,H", ',', 0, 33},
 };
 
 TEST(TextStringSearch, CountCharacter)
 {
     for (const CountCharacterCase& c : kCountCharacterCases) {
         SCOPED_TRACE(c.id);
-        EXPECT_EQ(TextString(c.text).count_character(c.character, c.from), c.expected);
+        EXPECT_EQ(text_in(c.text, c.mode).count_character(c.character, c.from), c.expected);
     }
 }
 

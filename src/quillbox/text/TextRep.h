@@ -11,7 +11,7 @@
 
 namespace quillbox {
 
-struct TextRep {
+struct alignas(16) TextRep {
     int32_t refs;     // strings sharing this storage (1..); unused for the empty rep
     int16_t length;   // 0..capacity
     int16_t capacity; // 0..32767 characters, NUL not counted

@@ -1,18 +1,17 @@
 // Literal search and comparison.
 //
-// find_forward filters candidate positions sixteen at a time by the first
-// and the last character of the needle, then verifies the middle. Folding
-// costs one OR per character: for a letter, (c | 0x20) equals the lower-case
-// letter exactly for its two cases, and any other character matches only
-// itself, so the folded search gives the lower-case-copies result without
-// making any copy.
+// find_forward looks for candidates with the vector kernels of TextScan
+// (by the first character while it is rare, by the first and the last
+// together once it is frequent) and verifies the rest. Folding costs one OR
+// per character: for a letter, (c | 0x20) equals the lower-case letter
+// exactly for its two cases, and any other character matches only itself,
+// so the folded search gives the lower-case-copies result without making
+// any copy.
 #include "quillbox/text/TextSearch.h"
 
-#include <cstring>
+#include "quillbox/text/TextScan.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstring>
 
 namespace quillbox::text_search {
 
@@ -26,11 +25,7 @@ inline bool is_letter(unsigned char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// How one needle character is compared: (c | mask) == value.
-struct ProbeCharacter {
-    unsigned char value;
-    unsigned char mask;
-};
+using ProbeCharacter = text_scan::Probe;
 
 inline ProbeCharacter probe_for(unsigned char c, Case mode)
 {
@@ -41,24 +36,54 @@ inline ProbeCharacter probe_for(unsigned char c, Case mode)
 
 inline bool probe_matches(ProbeCharacter probe, unsigned char c)
 {
-    return (c | probe.mask) == probe.value;
+    return text_scan::matches(probe, c);
 }
 
 } // namespace
 
-bool equal_characters(const char* a, const char* b, int32_t n, Case mode) noexcept
+Finder::Finder(const char* needle, int32_t needle_length, Case mode) noexcept
+    : m_needle(needle)
+    , m_length(needle_length)
+    , m_mode(mode)
+    , m_first(probe_for(static_cast<unsigned char>(needle[0]), mode))
+    , m_last(probe_for(static_cast<unsigned char>(needle[needle_length - 1]), mode))
 {
-    if (n <= 0)
-        return true;
-    if (mode == Case::Sensitive)
-        return std::memcmp(a, b, static_cast<std::size_t>(n)) == 0;
-    const auto* x = reinterpret_cast<const unsigned char*>(a);
-    const auto* y = reinterpret_cast<const unsigned char*>(b);
-    for (int32_t i = 0; i < n; ++i) {
-        if (kLower[x[i]] != kLower[y[i]])
-            return false;
+}
+
+int32_t Finder::next(const char* text, int32_t length, int32_t from) noexcept
+{
+    if (m_length > length - from)
+        return -1;
+    const auto* hay = reinterpret_cast<const unsigned char*>(text);
+    const int32_t last_start = length - m_length;
+    if (m_length == 1)
+        return text_scan::find_probe(hay, from, last_start + 1, m_first);
+    const int32_t span = m_length - 1;
+    const int32_t middle = m_length - 2;
+    int32_t i = from;
+    // Sparse: jump from one occurrence of the first character to the next,
+    // fastest while they are rare. Once false candidates come every few
+    // bytes, stay dense: filter by the first and the last character together.
+    while (!m_dense) {
+        const int32_t at = text_scan::find_probe(hay, i, last_start + 1, m_first);
+        if (at < 0)
+            return -1;
+        if (text_scan::matches(m_last, hay[at + span]) && equal_characters(text + at + 1, m_needle + 1, middle, m_mode))
+            return at;
+        m_scanned += at + 1 - i;
+        i = at + 1;
+        if (++m_misses >= 8 && m_scanned < m_misses * 256)
+            m_dense = true;
     }
-    return true;
+    const text_scan::PairSearch pair = {m_first, m_last, span, reinterpret_cast<const unsigned char*>(m_needle),
+                                        m_mode == Case::Insensitive};
+    return text_scan::find_pair(hay, i, last_start, pair);
+}
+
+int32_t count_character(const char* text, int32_t from, int32_t length, char c, Case mode) noexcept
+{
+    return text_scan::count_probe(reinterpret_cast<const unsigned char*>(text), from, length,
+                                  probe_for(static_cast<unsigned char>(c), mode));
 }
 
 int32_t find_forward(const char* text, int32_t length, int32_t from,
@@ -66,44 +91,8 @@ int32_t find_forward(const char* text, int32_t length, int32_t from,
 {
     if (needle_length > length - from)
         return -1;
-    const auto* hay = reinterpret_cast<const unsigned char*>(text);
-    if (needle_length == 1 && mode == Case::Sensitive) {
-        const void* hit = std::memchr(hay + from, static_cast<unsigned char>(needle[0]),
-                                      static_cast<std::size_t>(length - from));
-        return hit ? static_cast<int32_t>(static_cast<const unsigned char*>(hit) - hay) : -1;
-    }
-    const ProbeCharacter first = probe_for(static_cast<unsigned char>(needle[0]), mode);
-    const ProbeCharacter last = probe_for(static_cast<unsigned char>(needle[needle_length - 1]), mode);
-    const int32_t middle = needle_length > 2 ? needle_length - 2 : 0;
-    const int32_t last_start = length - needle_length;
-    int32_t i = from;
-#if defined(__SSE2__)
-    const __m128i first_value = _mm_set1_epi8(static_cast<char>(first.value));
-    const __m128i first_mask = _mm_set1_epi8(static_cast<char>(first.mask));
-    const __m128i last_value = _mm_set1_epi8(static_cast<char>(last.value));
-    const __m128i last_mask = _mm_set1_epi8(static_cast<char>(last.mask));
-    // Both loads stay inside the text: the last byte read is at
-    // last_start + needle_length - 1 = length - 1.
-    for (; i + 15 <= last_start; i += 16) {
-        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + i));
-        const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hay + i + needle_length - 1));
-        const __m128i hits = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(heads, first_mask), first_value),
-                                           _mm_cmpeq_epi8(_mm_or_si128(tails, last_mask), last_value));
-        auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
-        while (mask) {
-            const int32_t at = i + __builtin_ctz(mask);
-            if (equal_characters(text + at + 1, needle + 1, middle, mode))
-                return at;
-            mask &= mask - 1;
-        }
-    }
-#endif
-    for (; i <= last_start; ++i) {
-        if (probe_matches(first, hay[i]) && probe_matches(last, hay[i + needle_length - 1])
-            && equal_characters(text + i + 1, needle + 1, middle, mode))
-            return i;
-    }
-    return -1;
+    Finder finder(needle, needle_length, mode);
+    return finder.next(text, length, from);
 }
 
 int32_t find_backward(const char* text, int32_t start, const char* needle,

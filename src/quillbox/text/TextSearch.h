@@ -7,6 +7,8 @@
 // ordering the underscore sorts after Z. Internal to the text engine.
 #pragma once
 
+#include "quillbox/text/TextScan.h"
+
 #include <array>
 #include <cstdint>
 
@@ -28,6 +30,31 @@ constexpr std::array<unsigned char, 256> make_fold_table(char from, char to)
 inline constexpr auto kLowerTable = make_fold_table('A', 'a');
 inline constexpr auto kUpperTable = make_fold_table('a', 'A');
 
+// Repeated forward search for one needle (find, count, replace): the probes
+// are prepared once, and what the search learns about the text (whether the
+// first character is frequent) carries over from one call to the next.
+class Finder {
+public:
+    // needle_length >= 1; needle must stay alive while the finder is used.
+    Finder(const char* needle, int32_t needle_length, Case mode) noexcept;
+    // The first occurrence that starts in [from, length - needle_length],
+    // or -1; 0 <= from. Allocates nothing.
+    int32_t next(const char* text, int32_t length, int32_t from) noexcept;
+
+private:
+    const char* m_needle;
+    int32_t m_length;
+    Case m_mode;
+    text_scan::Probe m_first;
+    text_scan::Probe m_last;
+    bool m_dense = false;
+    int32_t m_misses = 0;  // false candidates of the first character
+    int32_t m_scanned = 0; // bytes passed while looking for them
+};
+
+// How many characters in [from, length) equal c under mode.
+int32_t count_character(const char* text, int32_t from, int32_t length, char c, Case mode) noexcept;
+
 // The first occurrence of needle[0, needle_length) that starts in
 // [from, length - needle_length], or -1. needle_length >= 1 and
 // 0 <= from <= length. Allocates nothing.
@@ -39,8 +66,25 @@ int32_t find_forward(const char* text, int32_t length, int32_t from,
 int32_t find_backward(const char* text, int32_t start, const char* needle,
                       int32_t needle_length, Case mode) noexcept;
 
-// True when the n characters at a and b are equal under mode.
-bool equal_characters(const char* a, const char* b, int32_t n, Case mode) noexcept;
+// True when the n characters at a and b are equal under mode. Inline: it
+// runs once per candidate, and the middles it compares are mostly short.
+inline bool equal_characters(const char* a, const char* b, int32_t n, Case mode) noexcept
+{
+    const auto* x = reinterpret_cast<const unsigned char*>(a);
+    const auto* y = reinterpret_cast<const unsigned char*>(b);
+    if (mode == Case::Sensitive) {
+        for (int32_t i = 0; i < n; ++i) {
+            if (x[i] != y[i])
+                return false;
+        }
+        return true;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        if (kLowerTable[x[i]] != kLowerTable[y[i]])
+            return false;
+    }
+    return true;
+}
 
 // strcmp and strncmp under mode: negative, 0 or positive.
 int compare_texts(const char* a, const char* b, Case mode) noexcept;

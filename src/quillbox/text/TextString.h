@@ -198,7 +198,7 @@ public:
     int16_t count(const char* text, int16_t from = 0) const noexcept;
     // Occurrences of character after position from (the one at from is not
     // counted); 0 when from is at or beyond the length; a negative from counts
-    // the whole text.
+    // the whole text. A letter matches both cases when case-insensitive.
     int16_t count_character(char character, int16_t from = 0) const noexcept;
 
     // --- Comparison ------------------------------------------------------------

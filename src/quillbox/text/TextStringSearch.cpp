@@ -91,9 +91,16 @@ int16_t TextString::count(const char* text, int16_t from) const noexcept
     const int32_t n = text_length(text);
     if (n == 0 || from < 0 || from > length())
         return 0;
-    const Case mode = case_of(*this);
+    const char* chars = c_str();
+    const int32_t total = length();
+    if (n == 1) {
+        // One character: its occurrences never overlap, so count them all
+        // in one vector pass.
+        return static_cast<int16_t>(text_search::count_character(chars, from, total, text[0], case_of(*this)));
+    }
+    text_search::Finder finder(text, n, case_of(*this));
     int32_t found = 0;
-    for (int32_t at = from; (at = text_search::find_forward(c_str(), length(), at, text, n, mode)) >= 0; at += n)
+    for (int32_t at = from; (at = finder.next(chars, total, at)) >= 0; at += n)
         ++found;
     return static_cast<int16_t>(found);
 }
@@ -102,15 +109,8 @@ int16_t TextString::count_character(char character, int16_t from) const noexcept
 {
     if (from >= length())
         return 0;
-    const char* chars = c_str();
-    const char* end = chars + length();
-    const char* p = chars + (from < 0 ? 0 : from + 1);
-    int32_t found = 0;
-    while (p < end && (p = static_cast<const char*>(std::memchr(p, character, static_cast<std::size_t>(end - p))))) {
-        ++found;
-        ++p;
-    }
-    return static_cast<int16_t>(found);
+    const int32_t begin = from < 0 ? 0 : from + 1;
+    return static_cast<int16_t>(text_search::count_character(c_str(), begin, length(), character, case_of(*this)));
 }
 
 // The step-by-step algorithm (find from position, assign the replacement to
@@ -134,13 +134,14 @@ int16_t TextString::replace(const char* text, const char* replacement, int16_t& 
     const int32_t r = text_length(replacement);
     const int32_t old_length = length();
     const int32_t limit = room_limit();
-    const Case mode = case_of(*this);
+    text_search::Finder finder(text, n, case_of(*this));
+    const char* chars = c_str();
 
     std::vector<int16_t> hits;
     int32_t cursor = position;
     int32_t delta = 0; // change of length so far
     while (static_cast<int32_t>(hits.size()) < count) {
-        const int32_t at = text_search::find_forward(c_str(), old_length, cursor, text, n, mode);
+        const int32_t at = finder.next(chars, old_length, cursor);
         if (at < 0 || at + delta + n > limit)
             break;
         hits.push_back(static_cast<int16_t>(at));

@@ -1,0 +1,266 @@
+// Scanning kernels: SSE2 everywhere on x86-64, AVX2 where the processor has
+// it (chosen once, at first use), and a plain loop elsewhere.
+#include "quillbox/text/TextScan.h"
+
+#include "quillbox/text/TextSearch.h"
+
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__SSE2__)
+#define QUILLBOX_TEXT_SCAN_X86 1
+#include <immintrin.h>
+#endif
+
+namespace quillbox::text_scan {
+
+namespace {
+
+int32_t find_probe_plain(const unsigned char* text, int32_t from, int32_t end, Probe probe) noexcept
+{
+    for (int32_t i = from; i < end; ++i) {
+        if (matches(probe, text[i]))
+            return i;
+    }
+    return -1;
+}
+
+int32_t count_probe_plain(const unsigned char* text, int32_t from, int32_t end, Probe probe) noexcept
+{
+    int32_t found = 0;
+    for (int32_t i = from; i < end; ++i)
+        found += matches(probe, text[i]) ? 1 : 0;
+    return found;
+}
+
+// The characters between the first and the last, which the filters did not
+// look at.
+inline bool middle_matches(const unsigned char* at, const PairSearch& search) noexcept
+{
+    return text_search::equal_characters(reinterpret_cast<const char*>(at) + 1,
+                                         reinterpret_cast<const char*>(search.needle) + 1, search.span - 1,
+                                         search.fold ? text_search::Case::Insensitive : text_search::Case::Sensitive);
+}
+
+// Verifies the candidates flagged in hits (bit k: position base + k).
+inline int32_t first_verified(const unsigned char* text, int32_t base, uint64_t hits, const PairSearch& search) noexcept
+{
+    while (hits) {
+        const int32_t at = base + __builtin_ctzll(hits);
+        if (middle_matches(text + at, search))
+            return at;
+        hits &= hits - 1;
+    }
+    return -1;
+}
+
+int32_t find_pair_plain(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search) noexcept
+{
+    for (int32_t i = from; i <= last_start; ++i) {
+        if (matches(search.first, text[i]) && matches(search.last, text[i + search.span])
+            && middle_matches(text + i, search))
+            return i;
+    }
+    return -1;
+}
+
+#if QUILLBOX_TEXT_SCAN_X86
+
+int32_t find_probe_sse2(const unsigned char* text, int32_t from, int32_t end, Probe probe) noexcept
+{
+    const __m128i value = _mm_set1_epi8(static_cast<char>(probe.value));
+    const __m128i mask = _mm_set1_epi8(static_cast<char>(probe.mask));
+    int32_t i = from;
+    for (; i + 16 <= end; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(block, mask), value)));
+        if (hits)
+            return i + __builtin_ctz(hits);
+    }
+    return find_probe_plain(text, i, end, probe);
+}
+
+__attribute__((target("avx2"))) int32_t find_probe_avx2(const unsigned char* text, int32_t from, int32_t end,
+                                                        Probe probe) noexcept
+{
+    const __m256i value = _mm256_set1_epi8(static_cast<char>(probe.value));
+    const __m256i mask = _mm256_set1_epi8(static_cast<char>(probe.mask));
+#define QB_HITS_AT(at) \
+    _mm256_cmpeq_epi8(_mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + (at))), mask), value)
+    int32_t i = from;
+    // Four blocks per step, tested together; the block with the hit is
+    // looked up only once there is one.
+    for (; i + 128 <= end; i += 128) {
+        const __m256i a = QB_HITS_AT(i);
+        const __m256i b = QB_HITS_AT(i + 32);
+        const __m256i c = QB_HITS_AT(i + 64);
+        const __m256i d = QB_HITS_AT(i + 96);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
+        if (_mm256_movemask_epi8(any)) {
+            const uint64_t low = static_cast<uint32_t>(_mm256_movemask_epi8(a))
+                | (static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(b))) << 32);
+            if (low)
+                return i + __builtin_ctzll(low);
+            const uint64_t high = static_cast<uint32_t>(_mm256_movemask_epi8(c))
+                | (static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(d))) << 32);
+            return i + 64 + __builtin_ctzll(high);
+        }
+    }
+    for (; i + 32 <= end; i += 32) {
+        const auto hits = static_cast<uint32_t>(_mm256_movemask_epi8(QB_HITS_AT(i)));
+        if (hits)
+            return i + __builtin_ctz(hits);
+    }
+#undef QB_HITS_AT
+    return find_probe_sse2(text, i, end, probe);
+}
+
+int32_t count_probe_sse2(const unsigned char* text, int32_t from, int32_t end, Probe probe) noexcept
+{
+    const __m128i value = _mm_set1_epi8(static_cast<char>(probe.value));
+    const __m128i mask = _mm_set1_epi8(static_cast<char>(probe.mask));
+    int32_t found = 0;
+    int32_t i = from;
+    for (; i + 16 <= end; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        found += __builtin_popcount(
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(block, mask), value))));
+    }
+    return found + count_probe_plain(text, i, end, probe);
+}
+
+__attribute__((target("avx2,popcnt"))) int32_t count_probe_avx2(const unsigned char* text, int32_t from,
+                                                                int32_t end, Probe probe) noexcept
+{
+    const __m256i value = _mm256_set1_epi8(static_cast<char>(probe.value));
+    const __m256i mask = _mm256_set1_epi8(static_cast<char>(probe.mask));
+    int32_t found = 0;
+    int32_t i = from;
+    for (; i + 32 <= end; i += 32) {
+        const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
+        found += __builtin_popcount(
+            static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_or_si256(block, mask), value))));
+    }
+    return found + count_probe_sse2(text, i, end, probe);
+}
+
+int32_t find_pair_sse2(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search) noexcept
+{
+    const __m128i first_value = _mm_set1_epi8(static_cast<char>(search.first.value));
+    const __m128i first_mask = _mm_set1_epi8(static_cast<char>(search.first.mask));
+    const __m128i last_value = _mm_set1_epi8(static_cast<char>(search.last.value));
+    const __m128i last_mask = _mm_set1_epi8(static_cast<char>(search.last.mask));
+    int32_t i = from;
+    // The last byte read is at last_start + span.
+    for (; i + 15 <= last_start; i += 16) {
+        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i + search.span));
+        const __m128i hits = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(heads, first_mask), first_value),
+                                           _mm_cmpeq_epi8(_mm_or_si128(tails, last_mask), last_value));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        if (mask) {
+            const int32_t at = first_verified(text, i, mask, search);
+            if (at >= 0)
+                return at;
+        }
+    }
+    return find_pair_plain(text, i, last_start, search);
+}
+
+__attribute__((target("avx2"))) int32_t find_pair_avx2(const unsigned char* text, int32_t from, int32_t last_start,
+                                                       const PairSearch& search) noexcept
+{
+    const __m256i first_value = _mm256_set1_epi8(static_cast<char>(search.first.value));
+    const __m256i first_mask = _mm256_set1_epi8(static_cast<char>(search.first.mask));
+    const __m256i last_value = _mm256_set1_epi8(static_cast<char>(search.last.value));
+    const __m256i last_mask = _mm256_set1_epi8(static_cast<char>(search.last.mask));
+    const int32_t span = search.span;
+#define QB_PAIRS_AT(at)                                                                                             \
+    _mm256_and_si256(                                                                                               \
+        _mm256_cmpeq_epi8(                                                                                          \
+            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + (at))), first_mask),         \
+            first_value),                                                                                           \
+        _mm256_cmpeq_epi8(                                                                                          \
+            _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + (at) + span)), last_mask),   \
+            last_value))
+    int32_t i = from;
+    // Two blocks per step, tested together; the last byte read is at
+    // last_start + span.
+    for (; i + 63 <= last_start; i += 64) {
+        const __m256i a = QB_PAIRS_AT(i);
+        const __m256i b = QB_PAIRS_AT(i + 32);
+        if (_mm256_movemask_epi8(_mm256_or_si256(a, b))) {
+            const uint64_t hits = static_cast<uint32_t>(_mm256_movemask_epi8(a))
+                | (static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(b))) << 32);
+            const int32_t at = first_verified(text, i, hits, search);
+            if (at >= 0)
+                return at;
+        }
+    }
+    for (; i + 31 <= last_start; i += 32) {
+        const auto hits = static_cast<uint32_t>(_mm256_movemask_epi8(QB_PAIRS_AT(i)));
+        if (hits) {
+            const int32_t at = first_verified(text, i, hits, search);
+            if (at >= 0)
+                return at;
+        }
+    }
+#undef QB_PAIRS_AT
+    return find_pair_sse2(text, i, last_start, search);
+}
+
+struct Kernels {
+    int32_t (*probe)(const unsigned char*, int32_t, int32_t, Probe) noexcept;
+    int32_t (*count)(const unsigned char*, int32_t, int32_t, Probe) noexcept;
+    int32_t (*pair)(const unsigned char*, int32_t, int32_t, const PairSearch&) noexcept;
+};
+
+Kernels choose_kernels() noexcept
+{
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2"))
+        return {&find_probe_avx2, &count_probe_avx2, &find_pair_avx2};
+    return {&find_probe_sse2, &count_probe_sse2, &find_pair_sse2};
+}
+
+const Kernels& kernels() noexcept
+{
+    static const Kernels chosen = choose_kernels();
+    return chosen;
+}
+
+#else
+
+struct Kernels {
+    int32_t (*probe)(const unsigned char*, int32_t, int32_t, Probe) noexcept;
+    int32_t (*count)(const unsigned char*, int32_t, int32_t, Probe) noexcept;
+    int32_t (*pair)(const unsigned char*, int32_t, int32_t, const PairSearch&) noexcept;
+};
+
+const Kernels& kernels() noexcept
+{
+    static const Kernels plain = {&find_probe_plain, &count_probe_plain, &find_pair_plain};
+    return plain;
+}
+
+#endif
+
+} // namespace
+
+int32_t find_masked_probe(const unsigned char* text, int32_t from, int32_t end, Probe probe) noexcept
+{
+    return kernels().probe(text, from, end, probe);
+}
+
+int32_t count_probe(const unsigned char* text, int32_t from, int32_t end, Probe probe) noexcept
+{
+    return from < end ? kernels().count(text, from, end, probe) : 0;
+}
+
+int32_t find_pair(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search) noexcept
+{
+    if (from > last_start)
+        return -1;
+    return kernels().pair(text, from, last_start, search);
+}
+
+} // namespace quillbox::text_scan

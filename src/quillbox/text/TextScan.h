@@ -1,0 +1,57 @@
+// Vectorised scanning kernels behind the literal search.
+//
+// A probe is one needle character as the search compares it: a text byte c
+// matches when (c | mask) == value. For a letter searched case-insensitively
+// mask is 0x20 and value the lower-case letter, which matches exactly its
+// two cases; otherwise mask is 0 and only the byte itself matches.
+// Internal to the text engine.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+namespace quillbox::text_scan {
+
+struct Probe {
+    unsigned char value;
+    unsigned char mask;
+};
+
+inline bool matches(Probe probe, unsigned char c)
+{
+    return (c | probe.mask) == probe.value;
+}
+
+// The first position in [from, end) whose byte matches probe, or -1. A
+// probe without a mask is a plain byte search, which memchr does best.
+int32_t find_masked_probe(const unsigned char* text, int32_t from, int32_t end, Probe probe) noexcept;
+
+inline int32_t find_probe(const unsigned char* text, int32_t from, int32_t end, Probe probe) noexcept
+{
+    if (from >= end)
+        return -1;
+    if (probe.mask != 0)
+        return find_masked_probe(text, from, end, probe);
+    const void* hit = std::memchr(text + from, probe.value, static_cast<std::size_t>(end - from));
+    return hit ? static_cast<int32_t>(static_cast<const unsigned char*>(hit) - text) : -1;
+}
+
+// How many bytes in [from, end) match probe.
+int32_t count_probe(const unsigned char* text, int32_t from, int32_t end, Probe probe) noexcept;
+
+// A needle of two or more characters, filtered by its first and its last
+// character and verified in full.
+struct PairSearch {
+    Probe first;
+    Probe last;
+    int32_t span;                // needle length - 1: offset of the last character
+    const unsigned char* needle; // the needle itself, span + 1 characters
+    bool fold;                   // compare ASCII letters ignoring case
+};
+
+// The first occurrence of the needle starting in [from, last_start], or -1.
+// Reads text up to last_start + span only. Used where the first character
+// alone matches too often to jump from one to the next.
+int32_t find_pair(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search) noexcept;
+
+} // namespace quillbox::text_scan
