@@ -5,6 +5,7 @@
 // after each step). Seeded random texts, both case modes, growable and
 // fixed-capacity strings. A deliberately faulty implementation shows that
 // the comparison can fail.
+#include "quillbox/text/TextScan.h"
 #include "quillbox/text/TextString.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,10 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using quillbox::TextString;
+using quillbox::text_scan::KernelSet;
 
 namespace {
 
@@ -221,7 +224,10 @@ std::string describe(const char* operation, const Subject& s, const std::string&
 
 Subject random_subject(Generator& g, bool case_insensitive)
 {
-    Subject subject{g.text(g.number(0, 60)), case_insensitive, 0};
+    // Mostly short texts (edges, tails); some long enough for the unrolled
+    // vector loops and the switch to the dense filter.
+    const int length = g.number(0, 3) == 0 ? g.number(60, 700) : g.number(0, 60);
+    Subject subject{g.text(length), case_insensitive, 0};
     if (g.number(0, 3) == 0) {
         subject.fixed_capacity = static_cast<int16_t>(g.number(1, 70));
         if (subject.text.size() > static_cast<std::size_t>(subject.fixed_capacity))
@@ -268,14 +274,32 @@ TEST(TextStringReference, ReferenceGivesTheKnownAnswers)
     EXPECT_EQ(reference::replace("aaa", "a", "b", 1, 1, false, 32767), (reference::Replaced{"aba", 1, 2}));
 }
 
+// Every set of scanning kernels this processor can run.
+std::vector<KernelSet> runnable_kernel_sets()
+{
+    std::vector<KernelSet> sets = {KernelSet::Plain};
+#if defined(__x86_64__)
+    sets.push_back(KernelSet::Sse2);
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2"))
+        sets.push_back(KernelSet::Avx2);
+#endif
+    return sets;
+}
+
 TEST(TextStringReference, AgreesOnRandomTexts)
 {
-    for (const bool case_insensitive : {false, true}) {
-        for (uint32_t seed = 1; seed <= 4; ++seed) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << (case_insensitive ? " ci" : " cs"));
-            EXPECT_EQ(first_mismatch(kTextString, seed, case_insensitive, 3000), std::nullopt);
+    for (const KernelSet set : runnable_kernel_sets()) {
+        quillbox::text_scan::select_kernels(set);
+        for (const bool case_insensitive : {false, true}) {
+            for (uint32_t seed = 1; seed <= 3; ++seed) {
+                SCOPED_TRACE(testing::Message() << "kernels " << static_cast<int>(set) << " seed " << seed
+                                                << (case_insensitive ? " ci" : " cs"));
+                EXPECT_EQ(first_mismatch(kTextString, seed, case_insensitive, 2000), std::nullopt);
+            }
         }
     }
+    quillbox::text_scan::select_kernels(KernelSet::Best);
 }
 
 TEST(TextStringReference, AgreesOnLongTextsAtTheLimit)

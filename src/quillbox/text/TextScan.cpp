@@ -208,43 +208,52 @@ __attribute__((target("avx2"))) int32_t find_pair_avx2(const unsigned char* text
     return find_pair_sse2(text, i, last_start, search);
 }
 
+#endif
+
 struct Kernels {
     int32_t (*probe)(const unsigned char*, int32_t, int32_t, Probe) noexcept;
     int32_t (*count)(const unsigned char*, int32_t, int32_t, Probe) noexcept;
     int32_t (*pair)(const unsigned char*, int32_t, int32_t, const PairSearch&) noexcept;
 };
 
-Kernels choose_kernels() noexcept
+constexpr Kernels kPlainKernels = {&find_probe_plain, &count_probe_plain, &find_pair_plain};
+
+Kernels kernels_for(KernelSet set) noexcept
 {
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2"))
+#if QUILLBOX_TEXT_SCAN_X86
+    if (set == KernelSet::Best) {
+        __builtin_cpu_init();
+        set = __builtin_cpu_supports("avx2") ? KernelSet::Avx2 : KernelSet::Sse2;
+    }
+    if (set == KernelSet::Avx2)
         return {&find_probe_avx2, &count_probe_avx2, &find_pair_avx2};
-    return {&find_probe_sse2, &count_probe_sse2, &find_pair_sse2};
+    if (set == KernelSet::Sse2)
+        return {&find_probe_sse2, &count_probe_sse2, &find_pair_sse2};
+#else
+    (void)set;
+#endif
+    return kPlainKernels;
 }
 
-const Kernels& kernels() noexcept
+// Chosen at first use rather than during static initialisation, so that
+// strings searched by other static initialisers find it ready.
+Kernels& current_kernels() noexcept
 {
-    static const Kernels chosen = choose_kernels();
+    static Kernels chosen = kernels_for(KernelSet::Best);
     return chosen;
 }
 
-#else
-
-struct Kernels {
-    int32_t (*probe)(const unsigned char*, int32_t, int32_t, Probe) noexcept;
-    int32_t (*count)(const unsigned char*, int32_t, int32_t, Probe) noexcept;
-    int32_t (*pair)(const unsigned char*, int32_t, int32_t, const PairSearch&) noexcept;
-};
-
 const Kernels& kernels() noexcept
 {
-    static const Kernels plain = {&find_probe_plain, &count_probe_plain, &find_pair_plain};
-    return plain;
+    return current_kernels();
 }
 
-#endif
-
 } // namespace
+
+void select_kernels(KernelSet set) noexcept
+{
+    current_kernels() = kernels_for(set);
+}
 
 int32_t find_masked_probe(const unsigned char* text, int32_t from, int32_t end, Probe probe) noexcept
 {
