@@ -66,7 +66,8 @@ public:
 
     const EditOptions& options() const { return m_options; }
     bool multi_line() const { return m_options.lines == EditLines::Multi; }
-    bool password() const { return m_options.password && !multi_line(); }
+    // ES_PASSWORD in effect: single-line, with a password character (EM_SETPASSWORDCHAR 0 shows the text).
+    bool password() const { return m_options.password && !multi_line() && m_password_char != '\0'; }
 
     // ---- Text ----
 

@@ -1,0 +1,54 @@
+// Helpers shared by the control window procedures.
+#include "win/user/controls/ControlWindow.h"
+
+namespace win::controls {
+
+void notify_parent(HWND control, const Notifier& notifier, WORD code)
+{
+    if (notifier.muted())
+        return;
+    if (HWND parent = GetParent(control))
+        SendMessage(parent, WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(control)), MAKELONG(control, code));
+}
+
+Modifiers mouse_modifiers(WPARAM mk_flags)
+{
+    Modifiers modifiers = Modifiers::None;
+    if (mk_flags & MK_SHIFT)
+        modifiers = modifiers | Modifiers::Shift;
+    if (mk_flags & MK_CONTROL)
+        modifiers = modifiers | Modifiers::Control;
+    return modifiers;
+}
+
+Modifiers key_modifiers()
+{
+    Modifiers modifiers = Modifiers::None;
+    if (GetKeyState(VK_SHIFT) & 0x8000)
+        modifiers = modifiers | Modifiers::Shift;
+    if (GetKeyState(VK_CONTROL) & 0x8000)
+        modifiers = modifiers | Modifiers::Control;
+    return modifiers;
+}
+
+CharMeasure font_measure(HFONT font)
+{
+    // The layer's fonts are not kerned: a text is as wide as its characters.
+    return [font](char c) { return char_advance(font, c); };
+}
+
+int font_line_height(HFONT font)
+{
+    const int height = text_metrics(font).tmHeight;
+    return height > 0 ? height : 13;
+}
+
+int font_dialog_units_x(HFONT font, int units)
+{
+    const int base = dialog_base_units(font).cx;
+    return (units * (base > 0 ? base : 6) + 2) / 4;
+}
+
+void repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
+
+} // namespace win::controls
