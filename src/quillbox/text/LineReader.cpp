@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 
 namespace quillbox {
 namespace {
@@ -35,6 +34,7 @@ bool LineReader::open(const char* path)
     close();
     m_path = path ? path : "";
     m_begin = m_end = m_searched = 0;
+    m_nul = -1;
     m_at_end = false;
     // The caller's path as given: the stored copy may have been cut at the
     // text limit, and a cut path could name another file.
@@ -54,6 +54,7 @@ void LineReader::close()
     m_file = -1;
     m_at_end = true;
     m_begin = m_end = m_searched = 0;
+    m_nul = -1;
     // A buffer that grew for a long line is not kept for the next file.
     if (m_capacity > kInitialCapacity) {
         m_buffer.reset();
@@ -69,6 +70,8 @@ void LineReader::make_room()
         std::memmove(m_buffer.get(), m_buffer.get() + m_begin, static_cast<size_t>(unread()));
         m_end -= m_begin;
         m_searched -= m_begin;
+        if (m_nul >= 0)
+            m_nul -= m_begin;
         m_begin = 0;
     }
     if (m_capacity - m_end >= kBlockSize)
@@ -92,39 +95,52 @@ bool LineReader::refill()
             m_at_end = true;
         return false;
     }
+    // One look for NULs per block keeps the common case (none) off the
+    // per-line path.
+    const int32_t block = m_end;
     m_end += got;
+    if (m_nul < 0)
+        m_nul = find_nul(block);
     return true;
 }
 
-bool LineReader::at_end()
+// The slow half of at_end(): nothing is pending.
+bool LineReader::at_end_after_refill()
 {
-    if (m_at_end)
-        return true;
-    if (unread() > 0 || refill())
+    if (refill())
         return false;
     m_at_end = true;
     return true;
 }
 
-void LineReader::take(TextString& line, int32_t count)
+int32_t LineReader::find_nul(int32_t from) const noexcept
 {
-    const char* start = m_buffer.get() + m_begin;
-    m_begin += count;
-    if (!std::memchr(start, '\0', static_cast<size_t>(count))) {
-        line.assign(start, static_cast<int16_t>(count));
-        return;
-    }
-    std::string kept;
-    std::copy_if(start, start + count, std::back_inserter(kept), [](char c) { return c != '\0'; });
-    line.assign(kept.c_str(), static_cast<int16_t>(kept.size()));
+    const void* nul = std::memchr(m_buffer.get() + from, '\0', static_cast<size_t>(m_end - from));
+    return nul ? static_cast<int32_t>(static_cast<const char*>(nul) - m_buffer.get()) : -1;
+}
+
+std::string_view LineReader::take(int32_t count, int32_t next)
+{
+    char* start = m_buffer.get() + m_begin;
+    size_t length = static_cast<size_t>(count);
+    if (m_nul >= 0 && m_nul < m_begin + count)
+        length = static_cast<size_t>(std::remove(start, start + count, '\0') - start);
+    m_begin = next;
+    if (m_nul >= 0 && m_nul < m_begin)
+        m_nul = find_nul(m_begin);
+    return {start, length};
 }
 
 void LineReader::read_line(TextString& line)
 {
-    if (!is_open() || (unread() == 0 && !refill())) {
-        line.clear();
-        return;
-    }
+    const std::string_view text = next_line();
+    line.assign(text.data(), static_cast<int16_t>(text.size()));
+}
+
+std::string_view LineReader::next_line()
+{
+    if (!is_open() || (unread() == 0 && !refill()))
+        return {};
     // Look for the line feed only in what has not been searched yet, so a
     // line spread over many blocks is scanned once.
     const char* feed = nullptr;
@@ -139,26 +155,22 @@ void LineReader::read_line(TextString& line)
     if (!feed) {
         if (unread() == 0) {
             m_at_end = true;
-            line.clear();
-            return;
+            return {};
         }
         // The last line of the file (a final carriage return stays in it),
         // or the next piece of an over-long line.
-        take(line, std::min<int32_t>(unread(), TextString::kMaxLength));
-        return;
+        const int32_t count = std::min<int32_t>(unread(), TextString::kMaxLength);
+        return take(count, m_begin + count);
     }
     const int32_t feed_at = static_cast<int32_t>(feed - m_buffer.get());
     m_searched = feed_at;
     int32_t line_end = feed_at;
     if (line_end > m_begin && m_buffer[line_end - 1] == '\r')
         --line_end;
-    if (line_end - m_begin > TextString::kMaxLength) {
-        take(line, TextString::kMaxLength);
-        return;
-    }
-    take(line, line_end - m_begin);
-    m_begin = feed_at + 1;
-    m_searched = m_begin;
+    if (line_end - m_begin > TextString::kMaxLength)
+        return take(TextString::kMaxLength, m_begin + TextString::kMaxLength);
+    m_searched = feed_at + 1;
+    return take(line_end - m_begin, feed_at + 1);
 }
 
 TextString LineReader::read_line()

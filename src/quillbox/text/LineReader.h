@@ -29,6 +29,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace quillbox {
 
@@ -53,20 +54,28 @@ public:
     const TextString& path() const noexcept { return m_path; }
 
     // True when no further line can be read. May read from the file.
-    bool at_end();
+    bool at_end() { return m_at_end || (unread() == 0 && at_end_after_refill()); }
     // The next line without its line end, into line (keeping line's case
     // flag and, where it can, its storage); an empty text when none is left.
     void read_line(TextString& line);
     TextString read_line();
+    // The same line as a view of the reader's own storage, without NULs: it
+    // stays valid until the reader is next used (read, tested, opened or
+    // closed). Empty when none is left.
+    std::string_view next_line();
 
 private:
     // Reads the next block onto the pending text: true when bytes came.
     bool refill();
+    bool at_end_after_refill();
     // Makes room for one block behind the pending text.
     void make_room();
     int32_t unread() const noexcept { return m_end - m_begin; }
-    // Hands out count pending bytes from m_begin as a line, skipping NULs.
-    void take(TextString& line, int32_t count);
+    // Hands out count pending bytes from m_begin as a line, with its NULs
+    // taken out in place, and moves m_begin to next.
+    std::string_view take(int32_t count, int32_t next);
+    // Where the first NUL at or after from lies in the pending text, or -1.
+    int32_t find_nul(int32_t from) const noexcept;
 
     win::HFILE m_file = -1;
     TextString m_path;
@@ -75,6 +84,7 @@ private:
     int32_t m_begin = 0;       // first byte not yet returned
     int32_t m_end = 0;         // end of the bytes read
     int32_t m_searched = 0;    // m_begin..m_searched holds no line feed
+    int32_t m_nul = -1;        // first NUL at or after m_begin, -1: none
     bool m_at_end = true;      // no more lines can come
 };
 

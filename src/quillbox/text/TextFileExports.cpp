@@ -9,7 +9,10 @@
 #include "quillbox/frame/ModuleObject.h"
 #include "quillbox/text/LineReader.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <string_view>
 
 namespace quillbox {
 namespace {
@@ -18,7 +21,9 @@ constexpr int16_t kReaderCount = 10;
 
 struct TextFileReaders {
     std::array<LineReader, kReaderCount> readers;
-    TextString line; // the line last returned by QBTEXTREADLINE
+    // The line last returned by QBTEXTREADLINE, NUL-terminated. A plain
+    // buffer of the longest line: it only ever holds a copy.
+    std::array<char, TextString::kMaxLength + 1> line {};
 };
 
 constinit ModuleObject<TextFileReaders> g_text_files;
@@ -65,9 +70,13 @@ const char* QBTEXTREADLINE(int16_t handle)
     quillbox::LineReader* reader = reader_of(handle);
     if (!reader)
         return "";
-    quillbox::TextString& line = quillbox::g_text_files->line;
-    reader->read_line(line);
-    return line.c_str();
+    const std::string_view text = reader->next_line();
+    const size_t length = std::min<size_t>(text.size(), quillbox::TextString::kMaxLength);
+    char* line = quillbox::g_text_files->line.data();
+    if (length > 0)
+        std::memcpy(line, text.data(), length);
+    line[length] = '\0';
+    return line;
 }
 
 int16_t QBTEXTEOF(int16_t handle)

@@ -1,0 +1,220 @@
+// The text file reader and the method scanner at size.
+//
+// Line reading: a 100 MB text file read line by line through QBTEXTREADLINE
+// (with a QBTEXTEOF test before each line, as a caller loops), side by side
+// with std::getline on an std::ifstream over the same file; each loop only
+// receives its lines. The file is in
+// the page cache after the first pass, so the figures compare the work per
+// line, not the disk.
+//
+// Scanning: SCANFORMETHODS over a generated form source of 200,000 lines
+// with a 10,000-method catalogue, then with twice the lines and with twice
+// the catalogue; the growth factors are printed after the runs.
+//
+// All data are generated here from fixed seeds.
+#include "quillbox.h"
+#include "quillbox/scanner/ScannerState.h"
+#include "quillbox/text/LineReader.h"
+#include "win/kernel/kernel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr size_t kTextFileSize = 100 * 1024 * 1024;
+const char* const kTextFile = "C:\\LINES.TXT";
+std::string g_text_host_path;
+
+// Lines of 0 to 120 printable characters, each ending in a line feed.
+void write_text_file(const std::string& host_path)
+{
+    std::mt19937 random(1234);
+    std::uniform_int_distribution<int> length(0, 120);
+    std::uniform_int_distribution<int> letter(' ', '~');
+    std::string block;
+    std::ofstream out(host_path, std::ios::binary);
+    size_t written = 0;
+    while (written < kTextFileSize) {
+        block.clear();
+        while (block.size() < 1024 * 1024) {
+            for (int n = length(random); n > 0; --n)
+                block += char(letter(random));
+            block += '\n';
+        }
+        out.write(block.data(), std::streamsize(block.size()));
+        written += block.size();
+    }
+}
+
+size_t text_file_size()
+{
+    return size_t(std::filesystem::file_size(g_text_host_path));
+}
+
+void read_lines_qbtext(benchmark::State& state)
+{
+    quillbox::construct_text_file_readers();
+    size_t lines = 0;
+    for (auto _ : state) {
+        const int16_t handle = QBTEXTOPEN(kTextFile);
+        while (!QBTEXTEOF(handle)) {
+            benchmark::DoNotOptimize(QBTEXTREADLINE(handle));
+            ++lines;
+        }
+        QBTEXTCLOSE(handle);
+    }
+    state.counters["lines"] = double(lines / state.iterations());
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text_file_size()));
+    quillbox::destroy_text_file_readers();
+}
+
+void read_lines_getline(benchmark::State& state)
+{
+    size_t lines = 0;
+    std::string line;
+    for (auto _ : state) {
+        std::ifstream in(g_text_host_path, std::ios::binary);
+        while (std::getline(in, line)) {
+            benchmark::DoNotOptimize(line.data());
+            ++lines;
+        }
+    }
+    state.counters["lines"] = double(lines / state.iterations());
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text_file_size()));
+}
+
+BENCHMARK(read_lines_qbtext)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(read_lines_getline)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// --- The method scanner --------------------------------------------------------
+
+std::string method_name(int index)
+{
+    return "tqMethod" + std::to_string(index);
+}
+
+std::string catalogue_text(int methods)
+{
+    static const char* const kParameters[] = {"var a tqArrayString", "var a tqArrayLongint", "var d tqDynArrayLogical",
+                                              "var d tqDynArrayString", "s String, n Smallint"};
+    std::string text;
+    for (int i = 0; i < methods; ++i)
+        text += method_name(i) + "\n" + method_name(i) + "(" + kParameters[i % 5] + ") Logical\n";
+    return text;
+}
+
+// A form: its Type and Uses sections, then methods of ten lines, one line in
+// four calling a catalogued method picked at random.
+std::string source_text(int lines, int methods, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> pick(0, methods - 1);
+    std::string text =
+        ";|BeginMethod|Main|type|\r\nType\r\n\tx = Smallint\r\nendType\r\n;|EndMethod|Main|type|\r\n"
+        ";|BeginMethod|Main|uses|\r\nUses ObjectPAL\r\n\ttqMethod1(var a tqArrayLongint) Logical\r\n"
+        "\tother(b String)\r\nendUses\r\n;|EndMethod|Main|uses|\r\n";
+    for (int line = 0, method = 0; line < lines; ++method) {
+        const std::string name = "pushButton" + std::to_string(method);
+        text += ";|BeginMethod|Main|" + name + "|\r\nmethod " + name + "(var eventInfo Event)\r\n";
+        for (int body = 0; body < 6; ++body) {
+            if ((line + body) % 4 == 0)
+                text += "\tif not " + method_name(pick(random)) + "(arr, 12) then return endIf\r\n";
+            else
+                text += "\tvar counter Number, label String endVar ; plain code\r\n";
+        }
+        text += "endMethod\r\n;|EndMethod|Main|" + name + "|\r\n";
+        line += 10;
+    }
+    return text;
+}
+
+void scan_for_methods(benchmark::State& state)
+{
+    const int lines = int(state.range(0));
+    const int methods = int(state.range(1));
+    const std::string dos_path = "C:\\FORM" + std::to_string(lines) + "_" + std::to_string(methods) + ".TXT";
+    std::ofstream(win::dos_to_host_path(dos_path), std::ios::binary) << source_text(lines, methods, 99);
+    const std::string catalogue = catalogue_text(methods);
+    quillbox::construct_method_scanner();
+    size_t result = 0;
+    for (auto _ : state)
+        result += std::char_traits<char>::length(SCANFORMETHODS(dos_path.c_str(), catalogue.c_str(), "Main", 0));
+    benchmark::DoNotOptimize(result);
+    quillbox::destroy_method_scanner();
+}
+
+BENCHMARK(scan_for_methods)->Args({200000, 10000})->Args({400000, 10000})->Args({200000, 20000})->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// Remembers each run's time per iteration (the median when the runs are
+// repeated), to print the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const auto& id = run.run_name;
+            const std::string name = id.args.empty() ? id.function_name : id.function_name + "/" + id.args;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_medians[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration)
+                m_times[name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void print_ratios() const
+    {
+        const double qbtext = time("read_lines_qbtext");
+        const double getline = time("read_lines_getline");
+        if (qbtext > 0 && getline > 0)
+            std::printf("\n100 MB line by line: QBTEXTREADLINE / std::getline time = %.2f (at most 1.00 wanted)\n", qbtext / getline);
+        const double base = time("scan_for_methods/200000/10000");
+        if (base > 0) {
+            std::printf("SCANFORMETHODS, twice the lines:     time x %.2f (at most 2.30 wanted)\n", time("scan_for_methods/400000/10000") / base);
+            std::printf("SCANFORMETHODS, twice the catalogue: time x %.2f (at most 2.30 wanted)\n", time("scan_for_methods/200000/20000") / base);
+        }
+    }
+
+private:
+    double time(const std::string& name) const
+    {
+        if (auto median = m_medians.find(name); median != m_medians.end())
+            return median->second;
+        auto it = m_times.find(name);
+        return it == m_times.end() ? 0.0 : it->second;
+    }
+
+    std::map<std::string, double> m_times;
+    std::map<std::string, double> m_medians;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A prefix of its own, never the user's.
+    std::string prefix = (std::filesystem::temp_directory_path() / "quillbox-bench-XXXXXX").string();
+    if (!mkdtemp(prefix.data()))
+        return 2;
+    win::set_prefix_directory(prefix);
+    std::filesystem::create_directories(std::filesystem::path(prefix) / "drive_c");
+    g_text_host_path = win::dos_to_host_path(kTextFile);
+    write_text_file(g_text_host_path);
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.print_ratios();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(prefix, ignored);
+    return 0;
+}
