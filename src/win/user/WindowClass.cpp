@@ -14,6 +14,9 @@ void register_control_classes() __attribute__((weak));
 } // namespace win
 
 namespace win::user {
+
+void install_directory_lister();
+
 namespace {
 
 constexpr int kMaxExtraBytes = 1024;
@@ -73,6 +76,7 @@ void ensure_control_classes()
         reg.registering_controls = true;
         register_control_classes();
         reg.registering_controls = false;
+        install_directory_lister();
     }
 }
 
