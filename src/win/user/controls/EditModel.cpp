@@ -225,14 +225,15 @@ EditResult EditModel::press_key(EditKey key, Extend extend, ByWord by_word)
         m_goal_x = -1;
     switch (key) {
     case EditKey::Left:
-        if (has_selection() && extend == Extend::No) {
+        // A plain arrow collapses a selection to its side; Ctrl moves by a word from the caret.
+        if (has_selection() && extend == Extend::No && !words) {
             move_caret(sel_start(), Extend::No);
             return EditResult::Done;
         }
         move_caret(words ? word_left(m_caret) : step_left(m_caret), extend);
         return EditResult::Done;
     case EditKey::Right:
-        if (has_selection() && extend == Extend::No) {
+        if (has_selection() && extend == Extend::No && !words) {
             move_caret(sel_end(), Extend::No);
             return EditResult::Done;
         }
