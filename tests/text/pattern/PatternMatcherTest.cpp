@@ -30,12 +30,21 @@ TEST(PatternMatcher, NestedClosuresOnALongRunFail)
 {
     Pattern pattern("a*a*a*a*a*a*a*a*a*b");
     std::string text(32000, 'a');
-    PatternProgram program(pattern.node_string());
-    PatternMatcher matcher(program, subject(text));
-    EXPECT_FALSE(matcher.search(0).found());
-    EXPECT_TRUE(matcher.memo_active());
+    EXPECT_FALSE(pattern.search(subject(text), 0).found());
     EXPECT_EQ(pattern.count(subject(text), 0), 0);
     EXPECT_FALSE(pattern.reverse_search(subject(text), -1).found());
+
+    // With a "b" in the text but out of reach of the run, every start in the
+    // run backtracks fully: the memo has to take over.
+    text.replace(31990, 2, "cb");
+    PatternProgram program(pattern.node_string());
+    PatternMatcher matcher(program, subject(text));
+    PatternMatch match = matcher.search(0);
+    EXPECT_EQ(match.position, 31991);
+    EXPECT_EQ(match.length, 1);
+    EXPECT_TRUE(matcher.memo_active());
+    match = pattern.reverse_search(subject(text), 31990);
+    EXPECT_FALSE(match.found());
 }
 
 TEST(PatternMatcher, NestedClosuresStillFindTheirMatch)

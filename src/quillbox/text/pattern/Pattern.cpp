@@ -63,10 +63,8 @@ int16_t Pattern::count(PatternSubject subject, int16_t from) const
     PatternMatcher matcher(m_compiled->program, subject);
     int16_t matches = 0;
     int32_t at = from;
-    while (matches < kReplaceAllCount) {
-        PatternMatch match = matcher.search(at);
-        if (!match.found())
-            break;
+    PatternMatch match;
+    while (matches < kReplaceAllCount && matcher.find(at, match)) {
         ++matches;
         at = int32_t(match.position) + std::max<int32_t>(match.length, 1);
     }

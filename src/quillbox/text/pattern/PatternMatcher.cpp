@@ -18,7 +18,7 @@ PatternMatcher::PatternMatcher(const PatternProgram& program, PatternSubject sub
     : m_program(program),
       m_steps(program.steps().data()),
       m_step_count(int32_t(program.steps().size())),
-      m_classes(program.classes().data()),
+      m_classes(program.class_tables().data()),
       m_text(reinterpret_cast<const uint8_t*>(subject.text ? subject.text : "")),
       m_length(subject.text && subject.length > 0 ? subject.length : 0),
       m_case_sensitive(subject.case_sensitive),
@@ -33,76 +33,9 @@ PatternMatcher::PatternMatcher(const PatternProgram& program, PatternSubject sub
         m_memo.activate(program.closure_count(), m_length);
 }
 
-// Search (from a start position s):
-//   s outside 0..length        not found
-//   s == length (nothing left)  a match of length 1 at s when the node string
-//                               begins with "$", "^$" or is just "^"
-//   otherwise                   the first q in s..length-1 where an attempt
-//                               succeeds; no attempt at the end of the text
-PatternMatch PatternMatcher::search(int32_t from)
-{
-    if (from < 0 || from > m_length)
-        return {};
-    begin_search(from);
-    if (from == m_length) {
-        if (!m_program.matches_empty_remainder())
-            return {};
-        return {int16_t(from), 1, int16_t(from)};
-    }
-    int32_t last = m_program.anchored_at_start() ? from : m_length - 1;
-    int start_character = m_case_sensitive ? m_program.start_character() : -1;
-    for (int32_t q = from; q <= last; ++q) {
-        if (start_character >= 0) {
-            const void* hit = std::memchr(m_text + q, start_character, size_t(last - q + 1));
-            if (!hit)
-                return {};
-            q = int32_t(static_cast<const uint8_t*>(hit) - m_text);
-        } else if (!can_start_at(q)) {
-            continue;
-        }
-        if (attempt(q, from))
-            return report(q, from);
-    }
-    return {};
-}
-
-// Reverse search over the subject P (the caller cuts it to the characters a
-// match may use):
-//   1. for s = length, length-1, ..., 0 take the first s where a search
-//      from s matches. A search from s that finds a match finds it at s:
-//      the search from s + 1 failed, and a later start only fails more
-//      begin anchors. So one attempt at s (started at s) decides.
-//   2. while s > 0 and a match starts exactly at s - 1, step back.
-PatternMatch PatternMatcher::reverse_search()
-{
-    int32_t s = m_length;
-    PatternMatch match;
-    if (m_program.matches_empty_remainder()) {
-        match = {int16_t(s), 1, int16_t(s)};
-    } else {
-        for (s = m_length - 1; s >= 0; --s) {
-            begin_search(s);
-            if (can_start_at(s) && attempt(s, s)) {
-                match = report(s, s);
-                break;
-            }
-        }
-        if (!match.found())
-            return {};
-    }
-    while (s > 0) {
-        begin_search(s - 1);
-        if (!can_start_at(s - 1) || !attempt(s - 1, s - 1))
-            break;
-        --s;
-        match = report(s, s);
-    }
-    return match;
-}
-
 bool PatternMatcher::can_start_at(int32_t q) const
 {
-    const StartSet* set = m_program.start_set(m_case_sensitive);
+    const CharTable* set = m_program.start_set(m_case_sensitive);
     return !set || set->has(m_text[q]);
 }
 
@@ -116,24 +49,154 @@ void PatternMatcher::begin_search(int32_t start)
     m_search_start = start;
 }
 
-bool PatternMatcher::attempt(int32_t q, int32_t start)
+
+inline void PatternMatcher::spend(int32_t work)
 {
-    m_step = 0;
-    m_position = q;
-    m_tags = TagState {};
-    m_depth = 0;
-    for (;;) {
-        if (advance(start))
-            return true;
-        if (!backtrack())
-            return false;
+    m_work += work;
+    if (m_work >= m_budget && !m_memo.active() && m_program.closure_count() > 0) {
+        m_memo.activate(m_program.closure_count(), m_length);
+        m_memo_start = m_search_start;
     }
+}
+
+// The first position in from..limit-1 where the node does not match, or
+// limit. One tight loop per kind of node: runs of matches are where a search
+// spends its time.
+inline int32_t PatternMatcher::scan_run(const PatternStep& step, int32_t from, int32_t limit) const
+{
+    const uint8_t* text = m_text;
+    int32_t p = from;
+    switch (step.kind) {
+    case StepKind::Any: {
+        const void* line_feed = std::memchr(text + p, '\n', size_t(limit - p));
+        return line_feed ? int32_t(static_cast<const uint8_t*>(line_feed) - text) : limit;
+    }
+    case StepKind::Class: {
+        const uint8_t* member = m_classes[step.class_index].member;
+        while (p < limit && member[text[p]])
+            ++p;
+        return p;
+    }
+    case StepKind::Literal: {
+        bool letter = step.folded >= 'A' && step.folded <= 'Z';
+        if (m_case_sensitive || !letter) {
+            while (p < limit && text[p] == step.literal)
+                ++p;
+        } else {
+            while (p < limit && fold_upper(text[p]) == step.folded)
+                ++p;
+        }
+        return p;
+    }
+    default:
+        return p;
+    }
+}
+
+// The first position at or after from where the step's node does not match
+// (or the end of the text).
+inline int32_t PatternMatcher::run_end(const PatternStep& step, int32_t from)
+{
+    if (!m_memo.active()) {
+        int32_t end = scan_run(step, from, m_length);
+        spend(end - from);
+        return end;
+    }
+    // Entering the cached run, or the same run earlier: scan only up to it.
+    PatternMemo::Run& run = m_memo.run(step.closure_index);
+    if (from >= run.start && from <= run.end)
+        return run.end;
+    if (from < run.start) {
+        int32_t end = scan_run(step, from, run.start);
+        if (end == run.start) {
+            run.start = from;
+            return run.end;
+        }
+        run = {from, end};
+        return end;
+    }
+    int32_t end = scan_run(step, from, m_length);
+    run = {from, end};
+    return end;
+}
+
+// A closure followed by a plain literal can only succeed at candidates where
+// that literal stands; the others are skipped without trying them. Letters
+// are only used this way in a case-sensitive search.
+inline int PatternMatcher::guard_of(const PatternStep& step) const
+{
+    if (step.guard < 0)
+        return -1;
+    uint8_t folded = fold_upper(uint8_t(step.guard));
+    bool letter = folded >= 'A' && folded <= 'Z';
+    return m_case_sensitive || !letter ? step.guard : -1;
+}
+
+// The last position in lowest..highest (and before the end) holding the
+// guard character, or lowest - 1.
+inline int32_t PatternMatcher::last_guard_at_or_before(int guard, int32_t lowest, int32_t highest) const
+{
+    highest = std::min(highest, m_length - 1);
+    if (highest < lowest)
+        return lowest - 1;
+    const void* hit = memrchr(m_text + lowest, guard, size_t(highest - lowest + 1));
+    return hit ? int32_t(static_cast<const uint8_t*>(hit) - m_text) : lowest - 1;
+}
+
+// Enters a star or plus closure at the current position. Its candidates are
+// the positions from the end of the run of matches back to the entry (star)
+// or one past it (plus); candidates the memo knows to fail are skipped.
+inline bool PatternMatcher::enter_closure(const PatternStep& step)
+{
+    int32_t pos = m_position;
+    int row = step.closure_index;
+    bool plus = step.closure == Closure::Plus;
+    bool memo = m_memo.active();
+    if (memo && m_memo.failed(row, pos))
+        return false;
+    int32_t end = run_end(step, pos);
+    if (plus && end == pos) {
+        if (memo)
+            m_memo.mark_failed(row, pos, pos);
+        return false;
+    }
+    if (m_step + 1 == m_step_count) {
+        // Nothing follows: the greediest candidate succeeds at once.
+        m_position = end;
+        ++m_step;
+        return true;
+    }
+    int32_t lowest = pos + (plus ? 1 : 0);
+    int32_t highest = end;
+    if (memo) {
+        // An entry at t > pos in the same run failed: every candidate from t
+        // (star) or t + 1 (plus) up to the run's end fails too.
+        int32_t t = m_memo.first_failed_after(row, pos, end);
+        highest = std::min(end, t - 1 + (plus ? 1 : 0));
+        if (highest < lowest) {
+            m_memo.mark_failed(row, pos, end);
+            return false;
+        }
+    }
+    int guard = guard_of(step);
+    if (guard >= 0) {
+        highest = last_guard_at_or_before(guard, lowest, highest);
+        if (highest < lowest) {
+            if (memo)
+                m_memo.mark_failed(row, pos, end);
+            return false;
+        }
+    }
+    m_frames[m_depth++] = Frame {m_step, pos, lowest, highest, end, guard, m_tags};
+    m_position = highest;
+    ++m_step;
+    return true;
 }
 
 // Walks forward from the current step until the nodes are exhausted (true)
 // or a node fails (false). Closures push a frame and go on with their
 // greediest candidate.
-bool PatternMatcher::advance(int32_t start)
+inline bool PatternMatcher::advance(int32_t start)
 {
     while (m_step < m_step_count) {
         const PatternStep& step = m_steps[m_step];
@@ -185,41 +248,6 @@ bool PatternMatcher::advance(int32_t start)
     return true;
 }
 
-// Enters a star or plus closure at the current position. Its candidates are
-// the positions from the end of the run of matches back to the entry (star)
-// or one past it (plus); candidates the memo knows to fail are skipped.
-bool PatternMatcher::enter_closure(const PatternStep& step)
-{
-    int32_t pos = m_position;
-    int row = step.closure_index;
-    bool plus = step.closure == Closure::Plus;
-    bool memo = m_memo.active();
-    if (memo && m_memo.failed(row, pos))
-        return false;
-    if (plus && (pos >= m_length || !step_matches(step, m_classes, m_text[pos], m_case_sensitive))) {
-        if (memo)
-            m_memo.mark_failed(row, pos, pos);
-        return false;
-    }
-    int32_t end = run_end(step, pos);
-    int32_t lowest = pos + (plus ? 1 : 0);
-    int32_t highest = end;
-    if (memo) {
-        // An entry at t > pos in the same run failed: every candidate from t
-        // (star) or t + 1 (plus) up to the run's end fails too.
-        int32_t t = m_memo.first_failed_after(row, pos, end);
-        highest = std::min(end, t - 1 + (plus ? 1 : 0));
-        if (highest < lowest) {
-            m_memo.mark_failed(row, pos, end);
-            return false;
-        }
-    }
-    m_frames[m_depth++] = Frame {m_step, pos, lowest, highest, end, m_tags};
-    m_position = highest;
-    ++m_step;
-    return true;
-}
-
 // Goes back to the most recent closure with a candidate left; false when
 // there is none (the attempt fails). Exhausted closures are recorded.
 bool PatternMatcher::backtrack()
@@ -227,8 +255,12 @@ bool PatternMatcher::backtrack()
     while (m_depth > 0) {
         Frame& frame = m_frames[m_depth - 1];
         spend(1);
-        if (frame.current > frame.lowest) {
-            m_position = --frame.current;
+        int32_t next = frame.current - 1;
+        if (next >= frame.lowest && frame.guard >= 0)
+            next = last_guard_at_or_before(frame.guard, frame.lowest, next);
+        if (next >= frame.lowest) {
+            frame.current = next;
+            m_position = next;
             m_step = frame.step + 1;
             m_tags = frame.tags;
             return true;
@@ -240,48 +272,13 @@ bool PatternMatcher::backtrack()
     return false;
 }
 
-// The first position at or after from where the step's node does not match
-// (or the end of the text).
-int32_t PatternMatcher::run_end(const PatternStep& step, int32_t from)
-{
-    if (!m_memo.active()) {
-        int32_t p = from;
-        while (p < m_length && step_matches(step, m_classes, m_text[p], m_case_sensitive))
-            ++p;
-        spend(p - from);
-        return p;
-    }
-    PatternMemo::Run& run = m_memo.run(step.closure_index);
-    if (from >= run.start && from <= run.end)
-        return run.end;
-    int32_t p = from;
-    while (p < m_length && step_matches(step, m_classes, m_text[p], m_case_sensitive)) {
-        if (p == run.start) {
-            run.start = from;
-            return run.end;
-        }
-        ++p;
-    }
-    run = {from, p};
-    return p;
-}
-
-void PatternMatcher::spend(int32_t work)
-{
-    m_work += work;
-    if (m_work >= m_budget && !m_memo.active() && m_program.closure_count() > 0) {
-        m_memo.activate(m_program.closure_count(), m_length);
-        m_memo_start = m_search_start;
-    }
-}
 
 // Ends are inclusive: a match that consumed nothing ends at the position
 // before it, but never before the search start, so it has length 1 at the
 // search start (covering the character there) and length 0 elsewhere. A
 // closed pair of tag marks reports the part between them instead.
-PatternMatch PatternMatcher::report(int32_t q, int32_t start) const
+void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match) const
 {
-    PatternMatch match;
     match.start = int16_t(q);
     if (m_tags.paired) {
         match.position = int16_t(m_tags.pair_start);
@@ -290,6 +287,125 @@ PatternMatch PatternMatcher::report(int32_t q, int32_t start) const
         int32_t end = std::max(m_position - 1, start);
         match.position = int16_t(q);
         match.length = int16_t(end - q + 1);
+    }
+}
+
+inline bool PatternMatcher::attempt(int32_t q, int32_t start)
+{
+    m_step = 0;
+    m_position = q;
+    m_tags = TagState {};
+    m_depth = 0;
+    for (;;) {
+        if (advance(start))
+            return true;
+        if (!backtrack())
+            return false;
+    }
+}
+
+// Search (from a start position s):
+//   s outside 0..length        not found
+//   s == length (nothing left)  a match of length 1 at s when the node string
+//                               begins with "$", "^$" or is just "^"
+//   otherwise                   the first q in s..length-1 where an attempt
+//                               succeeds; no attempt at the end of the text
+PatternMatch PatternMatcher::search(int32_t from)
+{
+    PatternMatch match;
+    find(from, match);
+    return match;
+}
+
+bool PatternMatcher::find(int32_t from, PatternMatch& match)
+{
+    if (from < 0 || from > m_length)
+        return false;
+    begin_search(from);
+    if (from == m_length) {
+        if (!m_program.matches_empty_remainder())
+            return false;
+        match = {int16_t(from), 1, int16_t(from)};
+        return true;
+    }
+    int32_t last = std::min(m_program.anchored_at_start() ? from : m_length - 1, last_useful_start());
+    const CharTable* set = m_program.start_set(m_case_sensitive);
+    int start_character = m_case_sensitive ? m_program.start_character() : -1;
+    for (int32_t q = from; q <= last; ++q) {
+        if (start_character >= 0) {
+            const void* hit = std::memchr(m_text + q, start_character, size_t(last - q + 1));
+            if (!hit)
+                return false;
+            q = int32_t(static_cast<const uint8_t*>(hit) - m_text);
+        } else if (set) {
+            while (q <= last && !set->has(m_text[q]))
+                ++q;
+            if (q > last)
+                return false;
+        }
+        if (attempt(q, from)) {
+            report(q, from, match);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every match consumes the program's required literal, so no attempt after
+// its last occurrence can succeed. Found once per subject.
+int32_t PatternMatcher::last_useful_start()
+{
+    if (m_last_useful_start != kNotComputed)
+        return m_last_useful_start;
+    int literal = m_program.required_literal();
+    if (literal < 0) {
+        m_last_useful_start = m_length - 1;
+        return m_last_useful_start;
+    }
+    auto last_of = [&](int c) -> int32_t {
+        const void* hit = memrchr(m_text, c, size_t(m_length));
+        return hit ? int32_t(static_cast<const uint8_t*>(hit) - m_text) : -1;
+    };
+    int32_t last = last_of(literal);
+    if (!m_case_sensitive) {
+        uint8_t upper = fold_upper(uint8_t(literal));
+        uint8_t lower = (upper >= 'A' && upper <= 'Z') ? uint8_t(upper + 32) : upper;
+        last = std::max(last_of(upper), last_of(lower));
+    }
+    m_last_useful_start = last;
+    return last;
+}
+
+// Reverse search over the subject P (the caller cuts it to the characters a
+// match may use):
+//   1. for s = length, length-1, ..., 0 take the first s where a search
+//      from s matches. A search from s that finds a match finds it at s:
+//      the search from s + 1 failed, and a later start only fails more
+//      begin anchors. So one attempt at s (started at s) decides.
+//   2. while s > 0 and a match starts exactly at s - 1, step back.
+PatternMatch PatternMatcher::reverse_search()
+{
+    int32_t s = m_length;
+    PatternMatch match;
+    if (m_program.matches_empty_remainder()) {
+        match = {int16_t(s), 1, int16_t(s)};
+    } else {
+        for (s = std::min(m_length - 1, last_useful_start()); s >= 0; --s) {
+            begin_search(s);
+            if (can_start_at(s) && attempt(s, s)) {
+                report(s, s, match);
+                break;
+            }
+        }
+        if (!match.found())
+            return {};
+    }
+    while (s > 0) {
+        begin_search(s - 1);
+        if (!can_start_at(s - 1) || !attempt(s - 1, s - 1))
+            break;
+        --s;
+        report(s, s, match);
     }
     return match;
 }

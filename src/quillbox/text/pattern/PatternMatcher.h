@@ -40,6 +40,8 @@ public:
     // The leftmost match that starts at or after from; not found for a from
     // outside 0..length.
     PatternMatch search(int32_t from);
+    // The same, filling match only when one is found.
+    bool find(int32_t from, PatternMatch& match);
     // The reverse search over the whole subject: the leftmost of the last run
     // of adjacent or overlapping match starts.
     PatternMatch reverse_search();
@@ -62,24 +64,29 @@ private:
         int32_t lowest;   // its last candidate position
         int32_t current;  // the candidate being tried
         int32_t run_end;  // first position its node does not match
+        int32_t guard;    // the literal every candidate needs, or -1
         TagState tags;    // tag state at entry
     };
     static constexpr int kInlineFrames = 32;
 
     bool can_start_at(int32_t q) const;
+    int32_t last_useful_start();
     void begin_search(int32_t start);
     bool attempt(int32_t q, int32_t start);
     bool advance(int32_t start);
     bool enter_closure(const PatternStep& step);
     bool backtrack();
     int32_t run_end(const PatternStep& step, int32_t from);
+    int32_t scan_run(const PatternStep& step, int32_t from, int32_t limit) const;
+    int guard_of(const PatternStep& step) const;
+    int32_t last_guard_at_or_before(int guard, int32_t lowest, int32_t highest) const;
     void spend(int32_t work);
-    PatternMatch report(int32_t q, int32_t start) const;
+    void report(int32_t q, int32_t start, PatternMatch& match) const;
 
     const PatternProgram& m_program;
     const PatternStep* m_steps;
     int32_t m_step_count;
-    const ClassSet* m_classes;
+    const CharTable* m_classes;
     const uint8_t* m_text;
     int32_t m_length;
     bool m_case_sensitive;
@@ -99,6 +106,8 @@ private:
     int64_t m_budget;
     int32_t m_memo_start = -1;   // the search start the memo was built for
     int32_t m_search_start = -1; // the start of the search under way
+    static constexpr int32_t kNotComputed = -2;
+    int32_t m_last_useful_start = kNotComputed;
 };
 
 } // namespace quillbox

@@ -2,9 +2,28 @@
 
 namespace quillbox {
 
+namespace {
+
+// The one character of the set, or -1.
+int only_member(const CharTable& set)
+{
+    int found = -1;
+    for (int c = 0; c < 256; ++c) {
+        if (!set.has(uint8_t(c)))
+            continue;
+        if (found >= 0)
+            return -1;
+        found = c;
+    }
+    return found;
+}
+
+} // namespace
+
 PatternProgram::PatternProgram(std::string_view node_string)
 {
     decode(node_string);
+    find_guards();
     find_start_facts(node_string);
 }
 
@@ -36,8 +55,11 @@ void PatternProgram::decode(std::string_view nodes)
             for (int i = 0; i < kClassSetBytes; ++i)
                 set.bytes[size_t(i)] = uint8_t(nodes[at + 1 + size_t(i)]);
             step.kind = StepKind::Class;
-            step.class_index = uint16_t(m_classes.size());
-            m_classes.push_back(set);
+            CharTable table;
+            for (int c = 0; c < 256; ++c)
+                table.member[c] = set.has(uint8_t(c)) ? 1 : 0;
+            step.class_index = uint16_t(m_class_tables.size());
+            m_class_tables.push_back(table);
             at += kClassNodeBytes - 1;
             break;
         }
@@ -61,6 +83,23 @@ void PatternProgram::decode(std::string_view nodes)
     }
 }
 
+// A star or plus directly followed (tag marks aside) by a literal that must
+// match once can only stop where that literal stands.
+void PatternProgram::find_guards()
+{
+    for (size_t i = 0; i < m_steps.size(); ++i) {
+        PatternStep& step = m_steps[i];
+        if (step.closure != Closure::Star && step.closure != Closure::Plus)
+            continue;
+        size_t next = i + 1;
+        while (next < m_steps.size() && m_steps[next].kind == StepKind::Tag)
+            ++next;
+        if (next < m_steps.size() && m_steps[next].kind == StepKind::Literal
+            && (m_steps[next].closure == Closure::None || m_steps[next].closure == Closure::Plus))
+            step.guard = m_steps[next].literal;
+    }
+}
+
 void PatternProgram::find_start_facts(std::string_view nodes)
 {
     auto code_at = [&](size_t i) { return i < nodes.size() ? uint8_t(nodes[i]) : node_code::kEnd; };
@@ -69,39 +108,49 @@ void PatternProgram::find_start_facts(std::string_view nodes)
             && (code_at(1) == node_code::kEndAnchor || code_at(1) == node_code::kEnd));
     m_anchored_at_start = !m_steps.empty() && m_steps[0].kind == StepKind::BeginAnchor;
 
-    // The first step that decides the first character: tag marks consume
-    // nothing, so they are looked through.
+    // The characters that can start a match: those of the leading optional
+    // and star steps, up to and including the first step that must consume
+    // (or a line feed for an end anchor, which needs one before the end).
+    // Tag marks and begin anchors consume nothing and are looked through. A
+    // pattern that can match without consuming has no start set.
     for (const PatternStep& step : m_steps) {
-        if (step.kind == StepKind::Tag)
+        if (step.kind == StepKind::Tag || step.kind == StepKind::BeginAnchor)
             continue;
         if (step.kind == StepKind::EndAnchor) {
-            // A match tried before the end of the text needs a line feed here.
-            m_has_start_set = true;
             m_start_sensitive.add('\n');
             m_start_insensitive.add('\n');
-        } else if (step.kind != StepKind::BeginAnchor
-                   && (step.closure == Closure::None || step.closure == Closure::Plus)) {
             m_has_start_set = true;
-            add_start_characters(step);
+            break;
         }
-        break;
+        add_start_characters(step);
+        if (step.closure == Closure::None || step.closure == Closure::Plus) {
+            m_has_start_set = true;
+            break;
+        }
+    }
+    if (m_has_start_set)
+        m_start_character = only_member(m_start_sensitive);
+    find_required_literal();
+}
+
+// A literal that every match must consume: a literal step that is neither
+// optional nor a star. The last one is taken, as it is the most telling.
+void PatternProgram::find_required_literal()
+{
+    for (const PatternStep& step : m_steps) {
+        if (step.kind == StepKind::Literal && (step.closure == Closure::None || step.closure == Closure::Plus))
+            m_required_literal = step.literal;
     }
 }
 
 void PatternProgram::add_start_characters(const PatternStep& step)
 {
-    int count = 0;
-    int only = -1;
     for (int c = 0; c < 256; ++c) {
-        if (step_matches(step, m_classes.data(), uint8_t(c), true)) {
+        if (step_matches(step, m_class_tables.data(), uint8_t(c), true))
             m_start_sensitive.add(uint8_t(c));
-            only = c;
-            ++count;
-        }
-        if (step_matches(step, m_classes.data(), uint8_t(c), false))
+        if (step_matches(step, m_class_tables.data(), uint8_t(c), false))
             m_start_insensitive.add(uint8_t(c));
     }
-    m_start_character = count == 1 ? only : -1;
 }
 
 } // namespace quillbox

@@ -23,15 +23,18 @@ struct PatternStep {
     Closure closure = Closure::None;
     uint8_t literal = 0;      // the character of a literal step
     uint8_t folded = 0;       // fold_upper(literal)
-    uint16_t class_index = 0; // into PatternProgram::classes()
+    uint16_t class_index = 0; // into PatternProgram::class_tables()
     int16_t closure_index = -1; // 0.. for star and plus steps (memo rows)
+    int16_t guard = -1;         // star and plus: the literal that must stand
+                                // where the closure stops (next step), or -1
 };
 
-// 256 bits: which characters can start a match.
-struct StartSet {
-    uint64_t words[4] {};
-    void add(uint8_t c) { words[c >> 6] |= uint64_t(1) << (c & 63); }
-    bool has(uint8_t c) const { return (words[c >> 6] >> (c & 63)) & 1u; }
+// A set of characters as one byte per character: the matcher's inner loops
+// test membership with a single load.
+struct CharTable {
+    uint8_t member[256] {};
+    void add(uint8_t c) { member[c] = 1; }
+    bool has(uint8_t c) const { return member[c] != 0; }
 };
 
 class PatternProgram {
@@ -40,7 +43,9 @@ public:
     explicit PatternProgram(std::string_view node_string);
 
     const std::vector<PatternStep>& steps() const { return m_steps; }
-    const std::vector<ClassSet>& classes() const { return m_classes; }
+    // One table per class node, high characters already mapped to their
+    // low seven bits.
+    const std::vector<CharTable>& class_tables() const { return m_class_tables; }
     int closure_count() const { return m_closure_count; }
 
     // The empty-remainder rule: a search with no characters left matches
@@ -54,7 +59,7 @@ public:
     bool has_inner_begin_anchor() const { return m_inner_begin_anchor; }
     // Characters that can start a match, when a match needs one; null when
     // any character (or none) can.
-    const StartSet* start_set(bool case_sensitive) const
+    const CharTable* start_set(bool case_sensitive) const
     {
         if (!m_has_start_set)
             return nullptr;
@@ -62,26 +67,33 @@ public:
     }
     // The one character every match starts with (case-sensitive search), or -1.
     int start_character() const { return m_start_character; }
+    // A character that every match consumes (a literal step that is neither
+    // optional nor a star), or -1. A search can stop once no attempt can
+    // still reach one.
+    int required_literal() const { return m_required_literal; }
 
 private:
     void decode(std::string_view nodes);
+    void find_guards();
     void find_start_facts(std::string_view nodes);
     void add_start_characters(const PatternStep& step);
+    void find_required_literal();
 
     std::vector<PatternStep> m_steps;
-    std::vector<ClassSet> m_classes;
+    std::vector<CharTable> m_class_tables;
     int m_closure_count = 0;
     bool m_matches_empty_remainder = false;
     bool m_anchored_at_start = false;
     bool m_inner_begin_anchor = false;
     bool m_has_start_set = false;
     int m_start_character = -1;
-    StartSet m_start_sensitive;
-    StartSet m_start_insensitive;
+    int m_required_literal = -1;
+    CharTable m_start_sensitive;
+    CharTable m_start_insensitive;
 };
 
 // Does the step's node match character c? (Not for anchors and tags.)
-inline bool step_matches(const PatternStep& step, const ClassSet* classes, uint8_t c, bool case_sensitive)
+inline bool step_matches(const PatternStep& step, const CharTable* classes, uint8_t c, bool case_sensitive)
 {
     switch (step.kind) {
     case StepKind::Literal:
