@@ -41,6 +41,51 @@ void notify_parents(HWND child, WORD event)
     }
 }
 
+// Enters a new window in the table and its parent's children (a child at
+// the bottom of the z-order, a top-level window at the top).
+HWND link_new_window(std::unique_ptr<Window> window)
+{
+    auto window_class = window->window_class;
+    HWND parent_handle = window->parent;
+    bool child = is_child_style(window->style);
+    HWND hwnd = WindowTable::get().insert(std::move(window));
+    if (!hwnd) {
+        set_user_error("CreateWindow: no window handle left");
+        return 0;
+    }
+    ++window_class->window_count;
+    Window* parent = find_window(parent_handle);
+    if (child)
+        parent->children.push_back(hwnd);
+    else
+        parent->children.insert(parent->children.begin(), hwnd);
+    note_change();
+    return hwnd;
+}
+
+// WM_NCCREATE, WM_CREATE, WM_SIZE and WM_MOVE; false (and the window
+// destroyed) when the window refused its creation or went away.
+bool send_creation_messages(HWND hwnd, CREATESTRUCT& cs)
+{
+    LPARAM pointer = reinterpret_cast<LPARAM>(&cs);
+    if (!SendMessage(hwnd, WM_NCCREATE, 0, pointer) ||
+        (find_window(hwnd) && SendMessage(hwnd, WM_CREATE, 0, pointer) == -1)) {
+        DestroyWindow(hwnd);
+        return false;
+    }
+    if (!find_window(hwnd))
+        return false;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELONG(client.right, client.bottom));
+    if (Window* window = find_window(hwnd)) {
+        Insets in = nonclient_insets(*window);
+        SendMessage(hwnd, WM_MOVE, 0,
+                    MAKELONG(static_cast<WORD>(window->x + in.left), static_cast<WORD>(window->y + in.top)));
+    }
+    return find_window(hwnd) != nullptr;
+}
+
 // WM_DESTROY parent first, WM_NCDESTROY children first, then the handle goes stale.
 void destroy_tree(HWND hwnd)
 {
@@ -183,7 +228,6 @@ HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD
     } else {
         default_geometry(&x, &y, &width, &height);
     }
-
     auto created = std::make_unique<Window>();
     created->window_class = window_class;
     created->proc = window_class->proc;
@@ -198,18 +242,9 @@ HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD
     created->id = menu_or_id;
     created->instance = instance;
     created->extra.assign(static_cast<size_t>(window_class->window_extra), 0);
-    HWND hwnd = WindowTable::get().insert(std::move(created));
-    if (!hwnd) {
-        set_user_error("CreateWindow: no window handle left");
+    HWND hwnd = link_new_window(std::move(created));
+    if (!hwnd)
         return 0;
-    }
-    ++window_class->window_count;
-    Window* parent_window = find_window(parent_handle);
-    if (child)
-        parent_window->children.push_back(hwnd);
-    else
-        parent_window->children.insert(parent_window->children.begin(), hwnd);
-    note_change();
 
     CREATESTRUCT cs;
     cs.lpCreateParams = param;
@@ -224,22 +259,8 @@ HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD
     cs.lpszName = window_name;
     cs.lpszClass = class_name;
     cs.dwExStyle = ex_style;
-    if (!SendMessage(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) ||
-        (find_window(hwnd) && SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1)) {
-        DestroyWindow(hwnd);
+    if (!send_creation_messages(hwnd, cs))
         return 0;
-    }
-    Window* window = find_window(hwnd);
-    if (!window)
-        return 0;
-    RECT client;
-    GetClientRect(hwnd, &client);
-    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELONG(client.right, client.bottom));
-    if ((window = find_window(hwnd))) {
-        Insets in = nonclient_insets(*window);
-        SendMessage(hwnd, WM_MOVE, 0,
-                    MAKELONG(static_cast<WORD>(window->x + in.left), static_cast<WORD>(window->y + in.top)));
-    }
     notify_parents(hwnd, WM_CREATE);
     if ((style & WS_VISIBLE) && find_window(hwnd))
         ShowWindow(hwnd, SW_SHOW);
