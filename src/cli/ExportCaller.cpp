@@ -153,4 +153,27 @@ bool ExportCaller::call(const std::string& name, const std::vector<CallArgument>
     return true;
 }
 
+bool ExportCaller::set_string_variable(const std::string& name, const std::string& value, std::string& error)
+{
+    if (!load(error))
+        return false;
+    auto set = reinterpret_cast<void (*)(const char*, const char*)>(win::GetProcAddress(m_library, "QBSETSTRINGVAR"));
+    if (!set) {
+        error = "QBSETSTRINGVAR is not built into this library";
+        return false;
+    }
+    set(name.c_str(), value.c_str());
+    return true;
+}
+
+std::string ExportCaller::string_variable(const std::string& name)
+{
+    std::string error;
+    if (!load(error))
+        return {};
+    auto get = reinterpret_cast<const char* (*)(const char*)>(win::GetProcAddress(m_library, "QBGETSTRINGVAR"));
+    const char* value = get ? get(name.c_str()) : nullptr;
+    return value ? value : "";
+}
+
 } // namespace cli

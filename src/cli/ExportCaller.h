@@ -34,6 +34,10 @@ public:
     bool call(const std::string& name, const std::vector<CallArgument>& arguments, CallOutcome& outcome,
               std::string& error);
 
+    // The variable store of the library, as the host sees it.
+    bool set_string_variable(const std::string& name, const std::string& value, std::string& error);
+    std::string string_variable(const std::string& name);
+
     // The variables that &var arguments created, with what the exports wrote.
     const std::map<std::string, int32_t>& variables() const { return m_variables; }
 

@@ -1,12 +1,27 @@
 #include "cli/ScriptRunner.h"
 
 #include "cli/QuotedText.h"
+#include "host/HostClasses.h"
+#include "host/HostWindow.h"
 
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
 namespace cli {
+
+bool focus_is_password_edit(); // ScriptActions.cpp
+
+ScriptRunner::ScriptRunner(std::ostream& transcript)
+    : m_transcript(transcript)
+{
+    host::register_host_classes();
+    m_host = std::make_unique<host::HostWindow>("QUILLBOX host");
+    m_context.host = m_host->handle();
+    m_context.caller.set_host_window(m_context.host);
+}
+
+ScriptRunner::~ScriptRunner() = default;
 
 bool ScriptRunner::run_file(const std::string& path)
 {
@@ -23,88 +38,108 @@ bool ScriptRunner::run_file(const std::string& path)
 bool ScriptRunner::run_text(const std::string& text, const std::string& source_name)
 {
     m_source = source_name;
-    m_line = 0;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        ++m_line;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!run_line(line))
+    std::vector<Statement> statements;
+    if (!parse_script(text, source_name, statements, m_failure))
+        return false;
+    for (const Statement& statement : statements)
+        if (!run_statement(statement))
             return false;
-    }
     return true;
 }
 
-bool ScriptRunner::fail(const std::string& message)
+bool ScriptRunner::fail(int line, const std::string& message)
 {
-    m_failure = m_source + ":" + std::to_string(m_line) + ": " + message;
+    m_failure = m_source + ":" + std::to_string(line) + ": " + message;
     return false;
 }
 
-bool ScriptRunner::run_line(const std::string& line)
+bool ScriptRunner::run_statement(const Statement& statement)
 {
-    std::vector<std::string> words;
+    const ScriptLine& line = statement.line;
     std::string error;
-    if (!split_words(line, words, error))
-        return fail(error);
-    if (words.empty())
+    switch (statement.kind) {
+    case Statement::Kind::Expect:
+        if (!check_expectation(m_context, {line.words.begin() + 1, line.words.end()}, true, error))
+            return fail(line.number, error);
         return true;
-    if (words[0][0] == '>')
-        return fail("robot steps need the window system, which this build does not have yet");
-    if (words[0] == "expect")
-        return run_expectation(words);
-    return run_call(words);
+    case Statement::Kind::Host:
+        return run_host(line);
+    case Statement::Kind::Call:
+        return run_call(statement);
+    }
+    return false;
 }
 
-bool ScriptRunner::run_call(const std::vector<std::string>& words)
+bool ScriptRunner::run_host(const ScriptLine& line)
 {
+    return fail(line.number, "host " + (line.words.size() > 1 ? line.words[1] : std::string())
+                    + ": the table lookup host is not built yet");
+}
+
+bool ScriptRunner::run_call(const Statement& statement)
+{
+    const ScriptLine& line = statement.line;
     std::vector<CallArgument> arguments;
-    for (size_t i = 1; i < words.size(); ++i) {
+    std::string error;
+    for (size_t i = 1; i < line.words.size(); ++i) {
         CallArgument argument;
-        std::string error;
-        if (!parse_call_argument(words[i], false, argument, error))
-            return fail(error);
+        if (!parse_call_argument(line.words[i], false, argument, error))
+            return fail(line.number, error);
         arguments.push_back(argument);
     }
-    std::string error;
-    if (!m_caller.call(words[0], arguments, m_last, error))
-        return fail(error);
-    m_have_call = true;
-    m_transcript << m_last.transcript << '\n';
+    m_steps = &statement.steps;
+    m_call_line = line.number;
+    m_next_step = 0;
+    m_step_failure.clear();
+    win::IdleHandler previous = win::set_idle_handler([this] { return run_next_step(); });
+    bool called = m_context.caller.call(line.words[0], arguments, m_context.last, error);
+    win::set_idle_handler(previous);
+    m_steps = nullptr;
+
+    if (!called)
+        return fail(line.number, error);
+    m_context.have_call = true;
+    m_transcript << m_context.last.transcript << '\n';
+    if (!m_step_failure.empty()) {
+        m_failure = m_step_failure;
+        return false;
+    }
+    if (m_next_step < statement.steps.size())
+        return fail(statement.steps[m_next_step].number,
+                    line.words[0] + " returned while " + std::to_string(statement.steps.size() - m_next_step)
+                        + " step(s) were left");
     return true;
 }
 
-bool ScriptRunner::run_expectation(const std::vector<std::string>& words)
+void ScriptRunner::echo_step(const ScriptLine& step)
 {
-    if (words.size() != 3)
-        return fail("expect takes a subject and one value (expect result VALUE, expect &var VALUE)");
-    if (!m_have_call)
-        return fail("expect before any call");
-    const std::string& subject = words[1];
-    std::string wanted = words[2];
-    if (wanted[0] == '"') {
-        // Compare texts in the transcript's own spelling of them.
-        size_t position = 0;
-        std::string text, error;
-        if (!unquote_text(wanted, position, text, error))
-            return fail(error);
-        wanted = quote_text(text);
+    // What goes into a password field is never shown.
+    if (step.words[0] == "keys" && focus_is_password_edit()) {
+        m_transcript << "  > keys (hidden)\n";
+        return;
     }
-    if (subject == "result") {
-        if (m_last.real_result != wanted)
-            return fail("expected result " + wanted + ", got " + m_last.result);
-        return true;
+    m_transcript << "  > " << step.text.substr(step.text.find_first_not_of("> \t")) << '\n';
+}
+
+bool ScriptRunner::run_next_step()
+{
+    if (!m_steps || !m_step_failure.empty())
+        return false;
+    if (m_next_step == m_steps->size()) {
+        m_step_failure = m_source + ":" + std::to_string(m_call_line) + ": the steps ran out while a dialog was still open";
+        return false;
     }
-    if (subject.size() > 1 && subject[0] == '&') {
-        auto found = m_caller.variables().find(subject.substr(1));
-        if (found == m_caller.variables().end())
-            return fail("no variable " + subject);
-        if (std::to_string(found->second) != wanted)
-            return fail("expected " + subject + " = " + wanted + ", got " + std::to_string(found->second));
-        return true;
+    const ScriptLine& step = (*m_steps)[m_next_step++];
+    echo_step(step);
+    std::string error;
+    bool done = step.words[0] == "expect"
+        ? check_expectation(m_context, {step.words.begin() + 1, step.words.end()}, false, error)
+        : run_action(m_context, step.words, error);
+    if (!done) {
+        m_step_failure = m_source + ":" + std::to_string(step.number) + ": " + error;
+        return false;
     }
-    return fail("unknown expectation: expect " + subject);
+    return true;
 }
 
 } // namespace cli

@@ -1,42 +1,57 @@
-// Runs a script: one statement a line, '#' starts a comment.
+// Runs a script (the language of docs/scripts.md): calls of exports with the
+// robot's steps for the dialogs they open, expectations, and host settings.
 //
-//   NAME ARG...          calls the export NAME; prints "NAME => RESULT"
-//   expect result VALUE  the last call's result, as the transcript writes it
-//   expect &var VALUE    what the last call left in a pointer variable
-//
-// The runner stops at the first failed expectation or call, and names the line.
+// Steps run one at a time whenever the layer's queue is idle, on the active
+// dialog, from whichever modal loop is running, so a step that opens a nested
+// dialog hands the next step to the nested loop. A call that returns while
+// steps are left, or steps that run out while a dialog is still open, fail
+// the script; a failure ends every open dialog, so a script never hangs. The
+// runner stops at the first failure and names its line.
 #pragma once
 
-#include "cli/ExportCaller.h"
+#include "cli/Script.h"
+#include "cli/ScriptContext.h"
 
 #include <iosfwd>
+#include <memory>
 #include <string>
+
+namespace host {
+class HostWindow;
+}
 
 namespace cli {
 
 class ScriptRunner {
 public:
-    explicit ScriptRunner(std::ostream& transcript) : m_transcript(transcript) { }
+    explicit ScriptRunner(std::ostream& transcript);
+    ~ScriptRunner();
 
-    // True when every statement ran and every expectation held; otherwise
-    // failure() says which line and why.
     bool run_file(const std::string& path);
     bool run_text(const std::string& text, const std::string& source_name);
+    // "source:line: message" of the failure.
     const std::string& failure() const { return m_failure; }
 
 private:
-    bool run_line(const std::string& line);
-    bool run_call(const std::vector<std::string>& words);
-    bool run_expectation(const std::vector<std::string>& words);
-    bool fail(const std::string& message);
+    bool run_statement(const Statement& statement);
+    bool run_call(const Statement& statement);
+    bool run_host(const ScriptLine& line);
+    // The idle handler during a call: runs the next step.
+    bool run_next_step();
+    bool fail(int line, const std::string& message);
+    void echo_step(const ScriptLine& step);
 
     std::ostream& m_transcript;
-    ExportCaller m_caller;
-    CallOutcome m_last;
-    bool m_have_call = false;
+    ScriptContext m_context;
+    std::unique_ptr<host::HostWindow> m_host;
     std::string m_source;
-    int m_line = 0;
     std::string m_failure;
+
+    // The steps of the call under way.
+    const std::vector<ScriptLine>* m_steps = nullptr;
+    size_t m_next_step = 0;
+    int m_call_line = 0;
+    std::string m_step_failure;
 };
 
 } // namespace cli

@@ -90,7 +90,7 @@ TEST_F(ModuleSurfaceTest, ScriptNamesTheLineOfAFailedExpectation)
     std::ostringstream transcript;
     cli::ScriptRunner runner(transcript);
     EXPECT_FALSE(runner.run_text("QBDEBUG 5\n\nexpect result 6\nQBDEBUG 7\n", "session"));
-    EXPECT_EQ(runner.failure(), "session:3: expected result 6, got 5");
+    EXPECT_EQ(runner.failure(), "session:3: expected result 6, found 5");
     EXPECT_EQ(transcript.str(), "QBDEBUG => 5\n");
 }
 

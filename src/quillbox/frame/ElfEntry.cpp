@@ -8,6 +8,7 @@
 #include "quillbox.h"
 #include "quillbox/frame/ExportIndex.h"
 #include "quillbox/frame/ModuleLifecycle.h"
+#include "quillbox/resources/QuillboxResources.h"
 #include "win/kernel/kernel.h"
 
 namespace {
@@ -17,7 +18,7 @@ win::HINSTANCE g_instance = 0;
 __attribute__((constructor)) void library_loaded()
 {
     const win::ModuleImage image {"QUILLBOX", quillbox::kExportIndex, quillbox::kExportIndexSize,
-                                  nullptr, 0};
+                                  quillbox::kQuillboxResources, quillbox::kQuillboxResourcesSize};
     g_instance = win::register_module(image);
     quillbox::construct_module_objects();
     LIBMAIN(g_instance, 0, 0, "");

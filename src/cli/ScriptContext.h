@@ -1,0 +1,35 @@
+// What the actions and expectations of a script work with: the library
+// (through the generic caller), the host window and the last call's outcome.
+#pragma once
+
+#include "cli/ExportCaller.h"
+#include "win/user/user.h"
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+struct ScriptContext {
+    ExportCaller caller;
+    win::HWND host = 0;
+    CallOutcome last;
+    bool have_call = false;
+};
+
+// A robot action on the active dialog (click, dblclick, choose, mark, check,
+// uncheck, focus, close, keys, set, command, post, snapshot). False with a
+// message when it cannot be done.
+bool run_action(ScriptContext& context, const std::vector<std::string>& words, std::string& error);
+bool is_action(const std::string& word);
+
+// An expectation (the words after "expect"). In steps it looks at the active
+// dialog; at the top level also at the last call. False with a message
+// saying what was found instead.
+bool check_expectation(ScriptContext& context, const std::vector<std::string>& words, bool top_level,
+                       std::string& error);
+
+// The text of a "quoted" word; words that are not quoted stand as they are.
+bool word_text(const std::string& word, std::string& text, std::string& error);
+
+} // namespace cli

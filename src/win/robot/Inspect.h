@@ -1,0 +1,37 @@
+// Inspection: what the robot and the script expectations read of the windows'
+// real state, through the same messages a program would send.
+#pragma once
+
+#include "win/user/user.h"
+
+#include <string>
+#include <vector>
+
+namespace win::robot {
+
+// A control of a dialog named by its id ("105") or its text, compared
+// ignoring "&" and case. 0 when there is none.
+HWND find_control(HWND dialog, const std::string& name);
+// The window text.
+std::string text_of(HWND window);
+// Compares two texts as the robot names things: "&" dropped, case ignored.
+bool same_label(const std::string& a, const std::string& b);
+
+enum class ListKind { None, ListBox, ComboBox };
+ListKind list_kind(HWND control);
+// The items of a list box or combo box, in display order.
+std::vector<std::string> list_items(HWND control);
+// The selected item (-1 for none), and the marked items of a
+// multiple-selection list box in ascending order.
+int selected_index(HWND control);
+std::vector<int> marked_indexes(HWND control);
+// The 0-based index of an item named by "#n" (n counts from 1, as the
+// command's --index prints) or by its text (exact first, then ignoring case).
+// -1 when there is none.
+int find_item(HWND control, const std::string& item);
+
+// The dialog the robot works on: the active window, or the topmost visible
+// top-level window when none is active.
+HWND active_dialog();
+
+} // namespace win::robot
