@@ -333,25 +333,12 @@ LPCSTR text_param(LPARAM lParam)
     return text ? text : "";
 }
 
-LRESULT copy_text(std::string_view text, char* out, size_t capacity)
-{
-    if (!out || capacity == 0)
-        return 0;
-    const size_t count = std::min(text.size(), capacity - 1);
-    std::memcpy(out, text.data(), count);
-    out[count] = '\0';
-    return static_cast<LRESULT>(count);
-}
-
 LRESULT get_lb_text(const ComboBoxState& s, int index, LPARAM lParam)
 {
     auto* out = reinterpret_cast<char*>(lParam);
     if (!s.list.valid(index) || !out)
         return CB_ERR;
-    const std::string_view text = s.list.text(index);
-    std::memcpy(out, text.data(), text.size());
-    out[text.size()] = '\0';
-    return static_cast<LRESULT>(text.size());
+    return copy_whole(s.list.text(index), out);
 }
 
 // WM_SETTEXT selects the item of that text, as code and not as the user.
@@ -441,7 +428,7 @@ bool combo_message(HWND hwnd, ComboBoxState& s, UINT message, WPARAM wParam, LPA
     case CB_LIMITTEXT:
     case CB_GETEDITSEL:
     case CB_SETEDITSEL: *result = CB_ERR; return true;
-    case WM_GETTEXT: *result = copy_text(s.list.text(s.list.cur_sel()), reinterpret_cast<char*>(lParam), wParam); return true;
+    case WM_GETTEXT: *result = copy_to_buffer(s.list.text(s.list.cur_sel()), reinterpret_cast<char*>(lParam), wParam); return true;
     case WM_GETTEXTLENGTH: *result = static_cast<LRESULT>(s.list.text(s.list.cur_sel()).size()); return true;
     case WM_SETTEXT: *result = set_text(hwnd, s, reinterpret_cast<LPCSTR>(lParam)); return true;
     default: return false;

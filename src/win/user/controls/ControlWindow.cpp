@@ -1,6 +1,9 @@
 // Helpers shared by the control window procedures.
 #include "win/user/controls/ControlWindow.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace win::controls {
 
 void notify_parent(HWND control, const Notifier& notifier, WORD code)
@@ -47,6 +50,27 @@ int font_dialog_units_x(HFONT font, int units)
 {
     const int base = dialog_base_units(font).cx;
     return (units * (base > 0 ? base : 6) + 2) / 4;
+}
+
+LRESULT copy_to_buffer(std::string_view text, char* out, size_t capacity)
+{
+    if (!out || capacity == 0)
+        return 0;
+    const size_t count = std::min(text.size(), capacity - 1);
+    if (count > 0)
+        std::memcpy(out, text.data(), count);
+    out[count] = '\0';
+    return static_cast<LRESULT>(count);
+}
+
+LRESULT copy_whole(std::string_view text, char* out)
+{
+    if (!out)
+        return 0;
+    if (!text.empty())
+        std::memcpy(out, text.data(), text.size());
+    out[text.size()] = '\0';
+    return static_cast<LRESULT>(text.size());
 }
 
 void repaint(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }

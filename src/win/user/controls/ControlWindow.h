@@ -83,6 +83,13 @@ int font_line_height(HFONT font);
 // LB_SETTABSTOPS and EM_SETTABSTOPS convert them).
 int font_dialog_units_x(HFONT font, int units);
 
+// Copies text with a NUL into a caller's buffer of capacity bytes (at most
+// capacity - 1 characters); returns the characters copied, 0 for no buffer.
+LRESULT copy_to_buffer(std::string_view text, char* out, size_t capacity);
+// The same for messages whose buffer has no size (LB_GETTEXT, CB_GETLBTEXT):
+// the caller must have room for the whole text (LB_GETTEXTLEN + 1).
+LRESULT copy_whole(std::string_view text, char* out);
+
 void repaint(HWND hwnd);
 
 } // namespace win::controls

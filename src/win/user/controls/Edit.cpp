@@ -225,16 +225,6 @@ void on_double_click(EditState& s, LPARAM lParam)
 
 // ---- Messages ----
 
-LRESULT copy_out(std::string_view text, char* out, size_t capacity)
-{
-    if (!out || capacity == 0)
-        return 0;
-    const size_t count = std::min(text.size(), capacity - 1);
-    std::memcpy(out, text.data(), count);
-    out[count] = '\0';
-    return static_cast<LRESULT>(count);
-}
-
 // EM_GETLINE: the buffer's first word holds its size; no NUL is added.
 LRESULT get_line(const EditModel& m, int line, LPARAM lParam)
 {
@@ -246,7 +236,8 @@ LRESULT get_line(const EditModel& m, int line, LPARAM lParam)
     std::memcpy(&capacity, out, sizeof capacity);
     const int length = m.line_length_at(start);
     const size_t count = std::min<size_t>(static_cast<size_t>(length), capacity);
-    std::memcpy(out, m.text().data() + start, count);
+    if (count > 0)
+        std::memcpy(out, m.text().data() + start, count);
     return static_cast<LRESULT>(count);
 }
 
@@ -275,7 +266,7 @@ Handled edit_message(HWND hwnd, EditState& s, UINT message, WPARAM wParam, LPARA
     *result = 0;
     switch (message) {
     case WM_SETTEXT: m.set_text(lParam ? reinterpret_cast<LPCSTR>(lParam) : ""); *result = TRUE; break;
-    case WM_GETTEXT: *result = copy_out(m.text(), reinterpret_cast<char*>(lParam), wParam); return Handled::Query;
+    case WM_GETTEXT: *result = copy_to_buffer(m.text(), reinterpret_cast<char*>(lParam), wParam); return Handled::Query;
     case WM_GETTEXTLENGTH: *result = m.length(); return Handled::Query;
     case EM_GETSEL: *result = MAKELONG(static_cast<WORD>(m.sel_start()), static_cast<WORD>(m.sel_end())); return Handled::Query;
     case EM_SETSEL:

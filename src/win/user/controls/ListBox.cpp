@@ -87,10 +87,7 @@ LRESULT copy_item_text(const ListBoxModel& model, int index, LPARAM buffer)
     auto* out = reinterpret_cast<char*>(buffer);
     if (!model.valid(index) || !out)
         return LB_ERR;
-    const std::string_view text = model.text(index);
-    std::memcpy(out, text.data(), text.size());
-    out[text.size()] = '\0';
-    return static_cast<LRESULT>(text.size());
+    return copy_whole(model.text(index), out);
 }
 
 // Tab stops arrive in dialog units of the list's current font and are kept

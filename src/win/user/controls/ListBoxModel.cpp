@@ -111,7 +111,7 @@ void ListBoxModel::reset_content()
 
 std::string_view ListBoxModel::text(int index) const
 {
-    return valid(index) ? std::string_view(m_items[static_cast<size_t>(index)].text) : std::string_view();
+    return valid(index) ? std::string_view(m_items[static_cast<size_t>(index)].text) : std::string_view("");
 }
 
 int ListBoxModel::text_length(int index) const
