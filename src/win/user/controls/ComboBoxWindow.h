@@ -24,6 +24,27 @@ struct ComboBoxState {
 };
 
 LRESULT combo_box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// ---- The dropped list (ComboDropDown.cpp) ----
+// Opening sends CBN_DROPDOWN first, closing CBN_CLOSEUP last; both do
+// nothing when the list already is as asked.
+void drop_list(HWND hwnd, ComboBoxState& s);
+void close_list(HWND hwnd, ComboBoxState& s);
+void toggle_list(HWND hwnd, ComboBoxState& s);
+// After items changed: the open list is sized and placed again.
+void list_content_changed(HWND hwnd, ComboBoxState& s);
+void sync_popup_bar(const ComboBoxState& s);
+void repaint_combo(HWND hwnd, const ComboBoxState& s);
+// Selects index as the user does: CBN_SELCHANGE when it is a new selection
+// (nothing while the notifier is muted).
+void select_item_by_user(HWND hwnd, ComboBoxState& s, int index);
+// Repaints after a change by the user's key; CBN_SELCHANGE when it changed.
+void user_selection(HWND hwnd, ComboBoxState& s, SelectionChanged changed);
+// The mouse, in the combo box's client coordinates (the capture's while
+// the list is down).
+void combo_button_down(HWND hwnd, ComboBoxState& s, POINT pt);
+void combo_mouse_move(HWND hwnd, ComboBoxState& s, POINT pt);
+void combo_button_up(HWND hwnd, ComboBoxState& s, POINT pt);
 LRESULT combo_list_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The state of a COMBOBOX, or of the combo box that owns a ComboLBox popup
 // (the caller checks the class).
