@@ -22,7 +22,6 @@
 #include "win/user/controls/controls.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace win::controls {
 namespace {
@@ -190,6 +189,7 @@ void set_font(HWND hwnd, ComboBoxState& s, HFONT font)
     s.font = font;
     s.list.set_item_height(font_line_height(font));
     s.field_height = field_height_for(font);
+    s.dropped_height = std::max(s.list.item_height(), s.total_height - s.field_height);
     RECT r{};
     GetWindowRect(hwnd, &r);
     SetWindowPos(hwnd, 0, 0, 0, r.right - r.left, s.field_height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -199,9 +199,8 @@ LRESULT on_create(HWND hwnd, ComboBoxState& s, const CREATESTRUCT* cs)
 {
     s.style = cs ? static_cast<DWORD>(cs->style) : 0;
     s.list = ListBoxModel(SelectionMode::Single, (s.style & CBS_SORT) ? Ordering::Sorted : Ordering::AsGiven);
-    const int height = cs ? cs->cy : 0;
+    s.total_height = cs ? cs->cy : 0;
     set_font(hwnd, s, 0);
-    s.dropped_height = std::max(s.list.item_height(), height - s.field_height);
     return 0;
 }
 

@@ -17,7 +17,8 @@ struct ComboBoxState {
     bool tracking = false;   // the button is held since the press that dropped or chose
     bool focused = false;
     bool extended_ui = false;
-    int dropped_height = 0;  // the list's height as the template gave it
+    int total_height = 0;    // field and dropped list, as the template gave it
+    int dropped_height = 0;  // the list's part of it
     int field_height = 0;    // the combo box's own window height
     ScrollModel popup_bar;   // the dropped list's scroll bar while its thumb is dragged
     Notifier notifier;

@@ -63,6 +63,21 @@ TEST_F(ComboBoxWindow, TheFieldIsAsHighAsTheFontNeeds)
     EXPECT_LT(r.bottom - r.top, 100);
 }
 
+TEST_F(ComboBoxWindow, DroppedRectKeepsTheTemplateHeightThroughAFontChange)
+{
+    HWND hwnd = combo();
+    const HFONT font = CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+    SendMessage(hwnd, WM_SETFONT, font, FALSE);
+    RECT field, dropped;
+    GetWindowRect(hwnd, &field);
+    ASSERT_EQ(SendMessage(hwnd, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped)), CB_OKAY);
+    EXPECT_EQ(field.bottom - field.top, text_metrics(font).tmHeight + 8);
+    EXPECT_EQ(dropped.top, field.top);
+    EXPECT_EQ(dropped.bottom - dropped.top, 100) << "the height the combo box was created with";
+    DestroyWindow(hwnd);
+    DeleteObject(font);
+}
+
 TEST_F(ComboBoxWindow, ShowDropDownOpensAndClosesWithNotifications)
 {
     HWND hwnd = combo();
