@@ -80,21 +80,23 @@ HWND SetFocus(HWND hwnd)
     if (!window || hwnd == desktop_handle() || window->destroying)
         return 0;
     HWND top = top_level_of(hwnd);
+    HWND losing = previous;
     if (top != g_active) {
+        // Activation may move the focus on its own (to the window itself).
         SetActiveWindow(top);
-        previous = IsWindow(g_focus) ? g_focus : 0;
+        losing = IsWindow(g_focus) ? g_focus : 0;
         if (!IsWindow(hwnd))
             return previous;
     }
     if (g_focus == hwnd)
         return previous;
-    if (previous)
-        SendMessage(previous, WM_KILLFOCUS, hwnd, 0);
+    if (losing)
+        SendMessage(losing, WM_KILLFOCUS, hwnd, 0);
     if (!IsWindow(hwnd))
         return previous;
     g_focus = hwnd;
     note_change(find_window(hwnd));
-    SendMessage(hwnd, WM_SETFOCUS, previous, 0);
+    SendMessage(hwnd, WM_SETFOCUS, losing, 0);
     return previous;
 }
 
