@@ -402,6 +402,13 @@ LRESULT dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     }
     switch (message) {
+    case WM_NCCREATE: {
+        // The model holds the text; the window's own copy stays empty, so a
+        // password is kept in one place only.
+        const LRESULT created = DefWindowProc(hwnd, message, wParam, lParam);
+        DefWindowProc(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+        return created;
+    }
     case WM_CREATE: return on_create(hwnd, *s, reinterpret_cast<const CREATESTRUCT*>(lParam));
     case WM_NCDESTROY:
         destroy_state<EditState>(hwnd);

@@ -117,6 +117,16 @@ TEST_F(EditWindow, PasswordTextIsRealButNeverCopied)
     EXPECT_EQ(text_of(hwnd), "secret") << "cut is refused too";
 }
 
+TEST_F(EditWindow, TheWindowKeepsNoSecondCopyOfThePassword)
+{
+    HWND hwnd = edit(ES_PASSWORD | ES_AUTOHSCROLL, "initial");
+    type("x");
+    char seen[32] = "?";
+    DefWindowProc(hwnd, WM_GETTEXT, sizeof seen, reinterpret_cast<LPARAM>(seen));
+    EXPECT_STREQ(seen, "");
+    EXPECT_EQ(text_of(hwnd), "xinitial") << "the caret starts at 0";
+}
+
 TEST_F(EditWindow, ClipboardKeys)
 {
     HWND hwnd = edit(ES_AUTOHSCROLL, "one two");
