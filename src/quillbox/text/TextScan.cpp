@@ -183,18 +183,24 @@ __attribute__((target("avx2"))) int32_t find_pair_avx2(const unsigned char* text
             _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + (at) + span)), last_mask),   \
             last_value))
     int32_t i = from;
-    // Two blocks per step, tested together; the last byte read is at
+    // Four blocks per step, tested together; the last byte read is at
     // last_start + span.
-    for (; i + 63 <= last_start; i += 64) {
+    for (; i + 127 <= last_start; i += 128) {
         const __m256i a = QB_PAIRS_AT(i);
         const __m256i b = QB_PAIRS_AT(i + 32);
-        if (_mm256_movemask_epi8(_mm256_or_si256(a, b))) {
-            const uint64_t hits = static_cast<uint32_t>(_mm256_movemask_epi8(a))
-                | (static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(b))) << 32);
-            const int32_t at = first_verified(text, i, hits, search);
-            if (at >= 0)
-                return at;
-        }
+        const __m256i c = QB_PAIRS_AT(i + 64);
+        const __m256i d = QB_PAIRS_AT(i + 96);
+        if (_mm256_testz_si256(_mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d)), _mm256_set1_epi8(-1)))
+            continue;
+        const uint64_t low = static_cast<uint32_t>(_mm256_movemask_epi8(a))
+            | (static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(b))) << 32);
+        const uint64_t high = static_cast<uint32_t>(_mm256_movemask_epi8(c))
+            | (static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(d))) << 32);
+        int32_t at = low ? first_verified(text, i, low, search) : -1;
+        if (at < 0 && high)
+            at = first_verified(text, i + 64, high, search);
+        if (at >= 0)
+            return at;
     }
     for (; i + 31 <= last_start; i += 32) {
         const auto hits = static_cast<uint32_t>(_mm256_movemask_epi8(QB_PAIRS_AT(i)));
