@@ -23,12 +23,17 @@ PatternMatcher::PatternMatcher(const PatternProgram& program, PatternSubject sub
       m_length(subject.text && subject.length > 0 ? subject.length : 0),
       m_case_sensitive(subject.case_sensitive),
       m_frames(m_inline_frames),
+      m_runs(m_inline_runs),
       m_budget(budget >= 0 ? budget : kBaseBudget + 2 * int64_t(m_length))
 {
     if (program.closure_count() > kInlineFrames) {
         m_heap_frames.resize(size_t(program.closure_count()));
         m_frames = m_heap_frames.data();
+        m_heap_runs.resize(size_t(program.closure_count()));
+        m_runs = m_heap_runs.data();
     }
+    for (int i = 0; i < program.closure_count(); ++i)
+        m_runs[i] = Run {-1, -1};
     if (m_budget == 0 && program.closure_count() > 0)
         m_memo.activate(program.closure_count(), m_length);
 }
@@ -97,27 +102,18 @@ inline int32_t PatternMatcher::scan_run(const PatternStep& step, int32_t from, i
 // (or the end of the text).
 inline int32_t PatternMatcher::run_end(const PatternStep& step, int32_t from)
 {
-    if (!m_memo.active()) {
-        int32_t end = scan_run(step, from, m_length);
-        spend(end - from);
-        return end;
-    }
-    // Entering the cached run, or the same run earlier: scan only up to it.
-    PatternMemo::Run& run = m_memo.run(step.closure_index);
+    Run& run = m_runs[step.closure_index];
     if (from >= run.start && from <= run.end)
         return run.end;
-    if (from < run.start) {
-        int32_t end = scan_run(step, from, run.start);
-        if (end == run.start) {
-            run.start = from;
-            return run.end;
-        }
+    // Before the cached run: scan only up to it; reaching it means the same run.
+    int32_t limit = from < run.start ? run.start : m_length;
+    int32_t end = scan_run(step, from, limit);
+    spend(end - from);
+    if (from < run.start && end == run.start)
+        run.start = from;
+    else
         run = {from, end};
-        return end;
-    }
-    int32_t end = scan_run(step, from, m_length);
-    run = {from, end};
-    return end;
+    return run.end;
 }
 
 // A closure followed by a plain literal can only succeed at candidates where

@@ -67,6 +67,12 @@ private:
         int32_t guard;    // the literal every candidate needs, or -1
         TagState tags;    // tag state at entry
     };
+    // The last run of matches each closure measured: entering it again, or
+    // the same run earlier, costs no rescan (the subject never changes).
+    struct Run {
+        int32_t start; // positions start..end all have the run end `end`
+        int32_t end;
+    };
     static constexpr int kInlineFrames = 32;
 
     bool can_start_at(int32_t q) const;
@@ -100,6 +106,9 @@ private:
     Frame* m_frames;
     Frame m_inline_frames[kInlineFrames];
     std::vector<Frame> m_heap_frames;
+    Run* m_runs;
+    Run m_inline_runs[kInlineFrames];
+    std::vector<Run> m_heap_runs;
 
     PatternMemo m_memo;
     int64_t m_work = 0;

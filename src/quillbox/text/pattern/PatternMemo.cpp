@@ -9,13 +9,11 @@ void PatternMemo::activate(int closures, int32_t length)
 {
     m_words = (length + 1 + 63) / 64;
     m_bits.assign(size_t(closures) * size_t(m_words), 0);
-    m_runs.assign(size_t(closures), Run {});
 }
 
 void PatternMemo::clear()
 {
     std::fill(m_bits.begin(), m_bits.end(), 0);
-    std::fill(m_runs.begin(), m_runs.end(), Run {});
 }
 
 int32_t PatternMemo::first_failed_after(int row, int32_t from, int32_t to) const

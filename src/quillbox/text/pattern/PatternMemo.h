@@ -12,9 +12,6 @@
 // [t, e] of the run: entering later in a run offers a subset of the same
 // candidate positions. The memo keeps that invariant, which lets a closure skip
 // every candidate already known to fail in one step.
-//
-// Also caches, per closure, the last run it measured, so that entering a run
-// again at an earlier position does not rescan it.
 #pragma once
 
 #include <cstddef>
@@ -41,18 +38,11 @@ public:
     // position already recorded (the rest of the run is then recorded too).
     void mark_failed(int row, int32_t from, int32_t to);
 
-    struct Run {
-        int32_t start = -1; // positions start..end share the run end
-        int32_t end = -1;
-    };
-    Run& run(int row) { return m_runs[size_t(row)]; }
-
 private:
     uint64_t* row_bits(int row) { return m_bits.data() + size_t(row) * size_t(m_words); }
     const uint64_t* row_bits(int row) const { return m_bits.data() + size_t(row) * size_t(m_words); }
 
     std::vector<uint64_t> m_bits;
-    std::vector<Run> m_runs;
     int32_t m_words = 0; // per row
 };
 
