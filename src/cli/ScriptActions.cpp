@@ -5,6 +5,7 @@
 #include "cli/QuotedText.h"
 #include "win/robot/Inspect.h"
 #include "win/robot/Robot.h"
+#include "win/user/controls/controls.h"
 
 #include <cstdlib>
 
@@ -76,22 +77,35 @@ bool choose_in_list(win::HWND list, int index, uint8_t modifiers, std::string& e
     return true;
 }
 
-// A drop-down list: the keyboard does what clicking into the dropped list
-// does (F4 drops it, the arrows move, Enter closes it on the item).
-bool choose_in_combo(win::HWND combo, int index)
+// Clicks the item in a dropped list; an item scrolled out of view is
+// reached with the arrows and Enter instead, as a person would.
+bool choose_in_dropped_list(win::HWND combo, int index, std::string& error)
 {
-    win::SetFocus(combo);
-    int current = selected_index(combo);
-    press_key(win::VK_F4);
-    if (current < 0) {
-        press_key(win::VK_HOME);
-        current = 0;
+    win::controls::ComboBoxView view;
+    if (!win::controls::combo_box_view(combo, &view) || !view.dropped || !view.list || !view.list_window) {
+        error = "the drop-down list did not open";
+        return false;
     }
-    for (; current < index; ++current)
-        press_key(win::VK_DOWN);
-    for (; current > index; --current)
-        press_key(win::VK_UP);
+    win::RECT client {};
+    win::GetClientRect(view.list_window, &client);
+    const int height = view.list->item_height();
+    const int row = index - view.list->top_index();
+    if (row >= 0 && (row + 1) * height <= client.bottom) {
+        click_at(view.list_window, {static_cast<int16_t>(client.right / 2), static_cast<int16_t>(row * height + height / 2)});
+        return true;
+    }
+    for (int current = view.list->cur_sel(); current != index; current += current < index ? 1 : -1)
+        press_key(current < index ? win::VK_DOWN : win::VK_UP);
     press_key(win::VK_RETURN);
+    return true;
+}
+
+// A drop-down list: a click drops it; once the queue has shown the dropped
+// list, the item is clicked there.
+bool choose_in_combo(ScriptContext& context, win::HWND combo, int index)
+{
+    click_at(combo, client_centre(combo));
+    context.follow_up = [combo, index](std::string& error) { return choose_in_dropped_list(combo, index, error); };
     return true;
 }
 
@@ -170,7 +184,7 @@ bool run_action(ScriptContext& context, const std::vector<std::string>& words, s
             if (!item_index(target.control, words[i], index, error))
                 return false;
             bool done = list_kind(target.control) == ListKind::ComboBox
-                ? choose_in_combo(target.control, index)
+                ? choose_in_combo(context, target.control, index)
                 : choose_in_list(target.control, index, action == "mark" ? kControl : 0, error);
             if (!done)
                 return false;

@@ -5,6 +5,7 @@
 #include "cli/ExportCaller.h"
 #include "win/user/user.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct ScriptContext {
     win::HWND host = 0;
     CallOutcome last;
     bool have_call = false;
+    // The second half of an action that must see the queue's effect of its
+    // first half (a combo box dropped before its item is clicked); runs at
+    // the next idle moment, before the next step.
+    std::function<bool(std::string& error)> follow_up;
 };
 
 // A robot action on the active dialog (click, dblclick, choose, mark, check,

@@ -125,6 +125,16 @@ bool ScriptRunner::run_next_step()
 {
     if (!m_steps || !m_step_failure.empty())
         return false;
+    if (m_context.follow_up) {
+        auto follow_up = std::move(m_context.follow_up);
+        m_context.follow_up = nullptr;
+        std::string error;
+        if (!follow_up(error)) {
+            m_step_failure = m_source + ":" + std::to_string((*m_steps)[m_next_step - 1].number) + ": " + error;
+            return false;
+        }
+        return true;
+    }
     if (m_next_step == m_steps->size()) {
         m_step_failure = m_source + ":" + std::to_string(m_call_line) + ": the steps ran out while a dialog was still open";
         return false;
