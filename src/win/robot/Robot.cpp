@@ -54,7 +54,10 @@ POINT client_centre(HWND window)
     return {static_cast<int16_t>((client.right - client.left) / 2), static_cast<int16_t>((client.bottom - client.top) / 2)};
 }
 
-void click_at(HWND window, POINT client_point, uint8_t modifiers)
+namespace {
+
+// One press and release of the left button, with modifiers held.
+void press_and_release(HWND window, POINT client_point, uint8_t modifiers)
 {
     POINT screen = to_screen(window, client_point);
     hold_modifiers(modifiers, true);
@@ -64,10 +67,26 @@ void click_at(HWND window, POINT client_point, uint8_t modifiers)
     hold_modifiers(modifiers, false);
 }
 
+// The clock moves past the double-click time after every click, so that two
+// separate clicks on one spot stay two clicks, as a person's would.
+void let_double_click_time_pass()
+{
+    advance_virtual_time(GetDoubleClickTime() + 1);
+}
+
+} // namespace
+
+void click_at(HWND window, POINT client_point, uint8_t modifiers)
+{
+    press_and_release(window, client_point, modifiers);
+    let_double_click_time_pass();
+}
+
 void double_click_at(HWND window, POINT client_point)
 {
-    click_at(window, client_point);
-    click_at(window, client_point);
+    press_and_release(window, client_point, 0);
+    press_and_release(window, client_point, 0);
+    let_double_click_time_pass();
 }
 
 } // namespace win::robot
