@@ -139,12 +139,29 @@ inline int32_t PatternMatcher::last_guard_at_or_before(int guard, int32_t lowest
     return hit ? int32_t(static_cast<const uint8_t*>(hit) - m_text) : lowest - 1;
 }
 
+// Ends are inclusive: a match that consumed nothing ends at the position
+// before it, but never before the search start, so it has length 1 at the
+// search start (covering the character there) and length 0 elsewhere. A
+// closed pair of tag marks reports the part between them instead.
+void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match) const
+{
+    match.start = int16_t(q);
+    if (m_tags.paired) {
+        match.position = int16_t(m_tags.pair_start);
+        match.length = int16_t(m_tags.pair_end - m_tags.pair_start + 1);
+    } else {
+        int32_t end = std::max(m_position - 1, start);
+        match.position = int16_t(q);
+        match.length = int16_t(end - q + 1);
+    }
+}
+
 // Enters a star or plus closure at the current position. Its candidates are
 // the positions from the end of the run of matches back to the entry (star)
 // or one past it (plus); candidates the memo knows to fail are skipped.
-inline bool PatternMatcher::enter_closure(const PatternStep& step)
+[[gnu::always_inline]] inline bool PatternMatcher::enter_closure(const PatternStep& step, Walk& w)
 {
-    int32_t pos = m_position;
+    int32_t pos = w.position;
     int row = step.closure_index;
     bool plus = step.closure == Closure::Plus;
     bool memo = m_memo.active();
@@ -156,10 +173,10 @@ inline bool PatternMatcher::enter_closure(const PatternStep& step)
             m_memo.mark_failed(row, pos, pos);
         return false;
     }
-    if (m_step + 1 == m_step_count) {
+    if (w.step + 1 == m_step_count) {
         // Nothing follows: the greediest candidate succeeds at once.
-        m_position = end;
-        ++m_step;
+        w.position = end;
+        ++w.step;
         return true;
     }
     int32_t lowest = pos + (plus ? 1 : 0);
@@ -183,31 +200,31 @@ inline bool PatternMatcher::enter_closure(const PatternStep& step)
             return false;
         }
     }
-    m_frames[m_depth++] = Frame {m_step, pos, lowest, highest, end, guard, m_tags};
-    m_position = highest;
-    ++m_step;
+    m_frames[w.depth++] = Frame {w.step, pos, lowest, highest, end, guard, w.tags};
+    w.position = highest;
+    ++w.step;
     return true;
 }
 
 // Walks forward from the current step until the nodes are exhausted (true)
 // or a node fails (false). Closures push a frame and go on with their
 // greediest candidate.
-inline bool PatternMatcher::advance(int32_t start)
+[[gnu::always_inline]] inline bool PatternMatcher::advance(Walk& w, int32_t start)
 {
-    while (m_step < m_step_count) {
-        const PatternStep& step = m_steps[m_step];
-        int32_t pos = m_position;
+    while (w.step < m_step_count) {
+        const PatternStep& step = m_steps[w.step];
+        int32_t pos = w.position;
         switch (step.closure) {
         case Closure::Star:
         case Closure::Plus:
-            if (!enter_closure(step))
+            if (!enter_closure(step, w))
                 return false;
             continue;
         case Closure::Optional:
             // Taken when it matches; the choice is never revisited.
             if (pos < m_length && step_matches(step, m_classes, m_text[pos], m_case_sensitive))
-                ++m_position;
-            ++m_step;
+                ++w.position;
+            ++w.step;
             continue;
         case Closure::None:
             break;
@@ -215,14 +232,14 @@ inline bool PatternMatcher::advance(int32_t start)
         switch (step.kind) {
         case StepKind::Tag:
             // Odd marks open the reported part, even marks close it.
-            if (!m_tags.open) {
-                m_tags.open_start = pos;
-                m_tags.open = true;
+            if (!w.tags.open) {
+                w.tags.open_start = pos;
+                w.tags.open = true;
             } else {
-                m_tags.pair_start = m_tags.open_start;
-                m_tags.pair_end = pos - 1;
-                m_tags.paired = true;
-                m_tags.open = false;
+                w.tags.pair_start = w.tags.open_start;
+                w.tags.pair_end = pos - 1;
+                w.tags.paired = true;
+                w.tags.open = false;
             }
             break;
         case StepKind::BeginAnchor:
@@ -236,66 +253,50 @@ inline bool PatternMatcher::advance(int32_t start)
         default:
             if (pos >= m_length || !step_matches(step, m_classes, m_text[pos], m_case_sensitive))
                 return false;
-            ++m_position;
+            ++w.position;
             break;
         }
-        ++m_step;
+        ++w.step;
     }
     return true;
 }
 
 // Goes back to the most recent closure with a candidate left; false when
 // there is none (the attempt fails). Exhausted closures are recorded.
-bool PatternMatcher::backtrack()
+[[gnu::always_inline]] inline bool PatternMatcher::backtrack(Walk& w)
 {
-    while (m_depth > 0) {
-        Frame& frame = m_frames[m_depth - 1];
+    while (w.depth > 0) {
+        Frame& frame = m_frames[w.depth - 1];
         spend(1);
         int32_t next = frame.current - 1;
         if (next >= frame.lowest && frame.guard >= 0)
             next = last_guard_at_or_before(frame.guard, frame.lowest, next);
         if (next >= frame.lowest) {
             frame.current = next;
-            m_position = next;
-            m_step = frame.step + 1;
-            m_tags = frame.tags;
+            w.position = next;
+            w.step = frame.step + 1;
+            w.tags = frame.tags;
             return true;
         }
         if (m_memo.active())
             m_memo.mark_failed(m_steps[frame.step].closure_index, frame.origin, frame.run_end);
-        --m_depth;
+        --w.depth;
     }
     return false;
 }
 
 
-// Ends are inclusive: a match that consumed nothing ends at the position
-// before it, but never before the search start, so it has length 1 at the
-// search start (covering the character there) and length 0 elsewhere. A
-// closed pair of tag marks reports the part between them instead.
-void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match) const
-{
-    match.start = int16_t(q);
-    if (m_tags.paired) {
-        match.position = int16_t(m_tags.pair_start);
-        match.length = int16_t(m_tags.pair_end - m_tags.pair_start + 1);
-    } else {
-        int32_t end = std::max(m_position - 1, start);
-        match.position = int16_t(q);
-        match.length = int16_t(end - q + 1);
-    }
-}
-
 inline bool PatternMatcher::attempt(int32_t q, int32_t start)
 {
-    m_step = 0;
-    m_position = q;
-    m_tags = TagState {};
-    m_depth = 0;
+    // The path's state lives in locals, which the compiler keeps in registers.
+    Walk w {0, q, 0, TagState {}};
     for (;;) {
-        if (advance(start))
+        if (advance(w, start)) {
+            m_position = w.position;
+            m_tags = w.tags;
             return true;
-        if (!backtrack())
+        }
+        if (!backtrack(w))
             return false;
     }
 }

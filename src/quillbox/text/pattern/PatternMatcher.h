@@ -78,10 +78,17 @@ private:
     bool can_start_at(int32_t q) const;
     int32_t last_useful_start();
     void begin_search(int32_t start);
+    // The state of the path being walked in one attempt.
+    struct Walk {
+        int32_t step;
+        int32_t position;
+        int32_t depth; // frames in use
+        TagState tags;
+    };
     bool attempt(int32_t q, int32_t start);
-    bool advance(int32_t start);
-    bool enter_closure(const PatternStep& step);
-    bool backtrack();
+    bool advance(Walk& w, int32_t start);
+    bool enter_closure(const PatternStep& step, Walk& w);
+    bool backtrack(Walk& w);
     int32_t run_end(const PatternStep& step, int32_t from);
     int32_t scan_run(const PatternStep& step, int32_t from, int32_t limit) const;
     int guard_of(const PatternStep& step) const;
@@ -97,11 +104,9 @@ private:
     int32_t m_length;
     bool m_case_sensitive;
 
-    // The state of the path being walked.
-    int32_t m_step = 0;
+    // Where the last successful attempt ended, and its tag state.
     int32_t m_position = 0;
     TagState m_tags {};
-    int32_t m_depth = 0;
 
     Frame* m_frames;
     Frame m_inline_frames[kInlineFrames];
