@@ -17,7 +17,6 @@ const std::array<ArrayType, 4> kArrayTypes = {{
 
 ScannerPatterns::ScannerPatterns()
     : identifier("[A-Za-z0-9_]+")
-    , method_header("[ \t]*[A-Za-z0-9_]+[ \t]*([^)]*)")
     , uses_block("uses[ \t]+objectpal")
     , type_keyword("^type")
 {

@@ -1,5 +1,5 @@
 // The patterns the method scanner searches with, compiled at the start of
-// each scan.
+// each scan. (Method headers have a finder of their own, MethodHeader.h.)
 #pragma once
 
 #include "quillbox/text/pattern/Pattern.h"
@@ -23,7 +23,6 @@ struct ScannerPatterns {
     ScannerPatterns();
 
     Pattern identifier;     // [A-Za-z0-9_]+
-    Pattern method_header;  // blanks, identifier, blanks, "(", anything but ")", ")"
     Pattern uses_block;     // "uses", blanks, "objectpal"
     Pattern type_keyword;   // "type" at the very start
     std::array<Pattern, 4> array_declarations; // one per kArrayTypes entry

@@ -1,5 +1,7 @@
 #include "quillbox/scanner/UsesText.h"
 
+#include "quillbox/scanner/MethodHeader.h"
+
 #include <algorithm>
 
 namespace quillbox {
@@ -36,7 +38,7 @@ void remove_catalogued_headers(TextString& uses, const MethodCatalogue& catalogu
 {
     int16_t from = 0;
     while (from <= uses.length()) {
-        const PatternMatch header = patterns.method_header.search(uses, from);
+        const PatternMatch header = find_method_header(uses, from);
         if (!header.found())
             return;
         if (!catalogue.contains(name_in(uses, header, patterns.identifier).c_str())) {

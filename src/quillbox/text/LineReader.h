@@ -14,7 +14,7 @@
 // it, so the memory held stays near the longest line plus one block.
 //
 // Limits: a line holds at most TextString::kMaxLength characters. A longer
-// line is returned in pieces of that length, so no byte of the file is lost.
+// line is returned in pieces of that length, so none of it is lost.
 // NUL bytes cannot be represented in the library's texts; they are left out
 // of the lines (the line feeds around them still count), so text stored with
 // NUL padding stays readable.
