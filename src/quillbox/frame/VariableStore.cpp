@@ -3,6 +3,8 @@
 #include "quillbox.h"
 #include "quillbox/frame/ModuleInitialisers.h"
 
+#include <cstring>
+
 namespace quillbox {
 
 constinit ModuleObject<VariableStore> g_variable_store;
@@ -27,7 +29,12 @@ void VariableStore::set(const char* name, const char* value)
 
 const char* VariableStore::get(const char* name) const
 {
-    const TextString* value = m_entries.find(TextString(name).c_str());
+    if (!name)
+        name = "";
+    // Names are stored cut to the text limit; only a longer name needs the cut copy.
+    const TextString* value = strnlen(name, TextString::kMaxLength + 1) <= TextString::kMaxLength
+        ? m_entries.find(name)
+        : m_entries.find(TextString(name).c_str());
     return value ? value->c_str() : "";
 }
 
