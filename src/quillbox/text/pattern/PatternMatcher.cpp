@@ -34,23 +34,26 @@ PatternMatcher::PatternMatcher(const PatternProgram& program, PatternSubject sub
     }
     for (int i = 0; i < program.closure_count(); ++i)
         m_runs[i] = Run {-1, -1};
+    m_anchored = program.anchored_at_start();
+    m_start_set = program.start_set(m_case_sensitive);
+    m_start_character = m_case_sensitive ? program.start_character() : -1;
     if (m_budget == 0 && program.closure_count() > 0)
         m_memo.activate(program.closure_count(), m_length);
 }
 
 bool PatternMatcher::can_start_at(int32_t q) const
 {
-    const CharTable* set = m_program.start_set(m_case_sensitive);
-    return !set || set->has(m_text[q]);
+    return !m_start_set || m_start_set->has(m_text[q]);
 }
 
 // Failures recorded for one search start hold for every other one, except
 // when a begin anchor stands after the first step.
 void PatternMatcher::begin_search(int32_t start)
 {
-    if (m_memo.active() && m_program.has_inner_begin_anchor() && start != m_memo_start)
+    if (m_memo.active() && m_program.has_inner_begin_anchor() && start != m_memo_start) {
         m_memo.clear();
-    m_memo_start = start;
+        m_memo_start = start;
+    }
     m_search_start = start;
 }
 
@@ -325,9 +328,9 @@ bool PatternMatcher::find(int32_t from, PatternMatch& match)
         match = {int16_t(from), 1, int16_t(from)};
         return true;
     }
-    int32_t last = std::min(m_program.anchored_at_start() ? from : m_length - 1, last_useful_start());
-    const CharTable* set = m_program.start_set(m_case_sensitive);
-    int start_character = m_case_sensitive ? m_program.start_character() : -1;
+    int32_t last = std::min(m_anchored ? from : m_length - 1, last_useful_start());
+    const CharTable* set = m_start_set;
+    int start_character = m_start_character;
     for (int32_t q = from; q <= last; ++q) {
         if (start_character >= 0) {
             const void* hit = std::memchr(m_text + q, start_character, size_t(last - q + 1));

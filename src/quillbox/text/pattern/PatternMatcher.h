@@ -16,6 +16,11 @@
 // the same with or without it. Up to then nothing is allocated (patterns of
 // more than kInlineFrames closures allocate their frame stack once).
 //
+// Shortcuts that never change a result: attempts are made only where a match
+// can start (the program's start set), none after the last occurrence of a
+// literal every match consumes, closures followed by a literal stop only where
+// it stands, and each closure remembers the last run of matches it measured.
+//
 // One matcher serves any number of searches over the same, unchanged subject.
 #pragma once
 
@@ -103,6 +108,9 @@ private:
     const uint8_t* m_text;
     int32_t m_length;
     bool m_case_sensitive;
+    bool m_anchored = false;              // only the search start can match
+    const CharTable* m_start_set = nullptr; // characters a match can start with
+    int m_start_character = -1;           // the only one, when there is one
 
     // Where the last successful attempt ended, and its tag state.
     int32_t m_position = 0;
