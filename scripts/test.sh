@@ -13,3 +13,23 @@ sanitized=${QUILLBOX_BUILD}-sanitize
 configure_and_build "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DQUILLBOX_WERROR=ON -DQUILLBOX_SANITIZE=ON -DQUILLBOX_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$sanitized" --output-on-failure -j "$jobs"
+
+# Every fuzzer runs briefly on its seed corpus (new inputs go to a scratch
+# folder, never into the repository).
+fuzzing=${QUILLBOX_BUILD}-fuzz
+seconds=${QUILLBOX_FUZZ_SECONDS:-20}
+CC=clang CXX=clang++ cmake -S "$QUILLBOX_ROOT" -B "$fuzzing" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUILLBOX_FUZZ=ON -DQUILLBOX_BENCH=OFF -DQUILLBOX_TESTS=OFF >/dev/null
+ninja -C "$fuzzing" $(cut -d' ' -f1 "$fuzzing/fuzzers.txt")
+while read -r target corpus; do
+  [ -n "$target" ] || continue
+  scratch=$(mktemp -d)
+  echo "fuzzing $target for ${seconds}s"
+  if ! "$fuzzing/bin/$target" -max_total_time="$seconds" -print_final_stats=1 "$scratch" "$corpus" >"$scratch.log" 2>&1; then
+    tail -n 40 "$scratch.log"
+    echo "$target found a fault"
+    exit 1
+  fi
+  grep -E "stat::number_of_executed_units" "$scratch.log" || true
+  rm -rf "$scratch" "$scratch.log"
+done < "$fuzzing/fuzzers.txt"
