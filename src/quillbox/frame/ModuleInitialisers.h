@@ -8,6 +8,9 @@ namespace quillbox {
 void construct_variable_store();
 void destroy_variable_store();
 
+void construct_message_dialogs();
+void destroy_message_dialogs();
+
 void construct_browser_state();
 void destroy_browser_state();
 
