@@ -1,6 +1,6 @@
 #include "cli/ScriptRunner.h"
 
-#include "cli/QuotedText.h"
+#include "cli/StepPlayer.h"
 #include "host/HostClasses.h"
 #include "host/HostWindow.h"
 
@@ -9,8 +9,6 @@
 #include <sstream>
 
 namespace cli {
-
-bool focus_is_password_edit(); // ScriptActions.cpp
 
 ScriptRunner::ScriptRunner(std::ostream& transcript)
     : m_transcript(transcript)
@@ -87,68 +85,27 @@ bool ScriptRunner::run_call(const Statement& statement)
             return fail(line.number, error);
         arguments.push_back(argument);
     }
-    m_steps = &statement.steps;
-    m_call_line = line.number;
-    m_next_step = 0;
-    m_step_failure.clear();
-    win::IdleHandler previous = win::set_idle_handler([this] { return run_next_step(); });
-    bool called = m_context.caller.call(line.words[0], arguments, m_context.last, error);
-    win::set_idle_handler(previous);
-    m_steps = nullptr;
-
+    bool called = false;
+    std::string step_failure;
+    size_t steps_left = 0;
+    int next_step_line = 0;
+    {
+        StepPlayer player(m_context, statement.steps, &m_transcript, m_source, line.number);
+        called = m_context.caller.call(line.words[0], arguments, m_context.last, error);
+        step_failure = player.failure();
+        steps_left = player.steps_left();
+        next_step_line = player.next_step_line();
+    }
     if (!called)
         return fail(line.number, error);
     m_context.have_call = true;
     m_transcript << m_context.last.transcript << '\n';
-    if (!m_step_failure.empty()) {
-        m_failure = m_step_failure;
+    if (!step_failure.empty()) {
+        m_failure = step_failure;
         return false;
     }
-    if (m_next_step < statement.steps.size())
-        return fail(statement.steps[m_next_step].number,
-                    line.words[0] + " returned while " + std::to_string(statement.steps.size() - m_next_step)
-                        + " step(s) were left");
-    return true;
-}
-
-void ScriptRunner::echo_step(const ScriptLine& step)
-{
-    // What goes into a password field is never shown.
-    if (step.words[0] == "keys" && focus_is_password_edit()) {
-        m_transcript << "  > keys (hidden)\n";
-        return;
-    }
-    m_transcript << "  > " << step.text.substr(step.text.find_first_not_of("> \t")) << '\n';
-}
-
-bool ScriptRunner::run_next_step()
-{
-    if (!m_steps || !m_step_failure.empty())
-        return false;
-    if (m_context.follow_up) {
-        auto follow_up = std::move(m_context.follow_up);
-        m_context.follow_up = nullptr;
-        std::string error;
-        if (!follow_up(error)) {
-            m_step_failure = m_source + ":" + std::to_string((*m_steps)[m_next_step - 1].number) + ": " + error;
-            return false;
-        }
-        return true;
-    }
-    if (m_next_step == m_steps->size()) {
-        m_step_failure = m_source + ":" + std::to_string(m_call_line) + ": the steps ran out while a dialog was still open";
-        return false;
-    }
-    const ScriptLine& step = (*m_steps)[m_next_step++];
-    echo_step(step);
-    std::string error;
-    bool done = step.words[0] == "expect"
-        ? check_expectation(m_context, {step.words.begin() + 1, step.words.end()}, false, error)
-        : run_action(m_context, step.words, error);
-    if (!done) {
-        m_step_failure = m_source + ":" + std::to_string(step.number) + ": " + error;
-        return false;
-    }
+    if (steps_left > 0)
+        return fail(next_step_line, line.words[0] + " returned while " + std::to_string(steps_left) + " step(s) were left");
     return true;
 }
 

@@ -36,10 +36,7 @@ private:
     bool run_statement(const Statement& statement);
     bool run_call(const Statement& statement);
     bool run_host(const ScriptLine& line);
-    // The idle handler during a call: runs the next step.
-    bool run_next_step();
     bool fail(int line, const std::string& message);
-    void echo_step(const ScriptLine& step);
 
     std::ostream& m_transcript;
     ScriptContext m_context;
@@ -47,11 +44,6 @@ private:
     std::string m_source;
     std::string m_failure;
 
-    // The steps of the call under way.
-    const std::vector<ScriptLine>* m_steps = nullptr;
-    size_t m_next_step = 0;
-    int m_call_line = 0;
-    std::string m_step_failure;
 };
 
 } // namespace cli

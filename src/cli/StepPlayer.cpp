@@ -1,0 +1,92 @@
+#include "cli/StepPlayer.h"
+
+#include "win/robot/Inspect.h"
+
+#include <ostream>
+#include <thread>
+
+namespace cli {
+
+bool focus_is_password_edit(); // ScriptActions.cpp
+
+StepPlayer::StepPlayer(ScriptContext& context, const std::vector<ScriptLine>& steps, std::ostream* transcript,
+                       std::string source_name, int call_line)
+    : m_context(context)
+    , m_steps(steps)
+    , m_transcript(transcript)
+    , m_source(std::move(source_name))
+    , m_call_line(call_line)
+{
+    m_previous = win::set_idle_handler([this] { return on_idle(); });
+}
+
+StepPlayer::~StepPlayer()
+{
+    win::set_idle_handler(m_previous);
+}
+
+bool StepPlayer::fail(int line, const std::string& message)
+{
+    m_failure = m_source + ":" + std::to_string(line) + ": " + message;
+    return false;
+}
+
+void StepPlayer::echo(const ScriptLine& step)
+{
+    if (!m_transcript)
+        return;
+    // What goes into a password field is never shown.
+    if (step.words[0] == "keys" && focus_is_password_edit()) {
+        *m_transcript << "  > keys (hidden)\n";
+        return;
+    }
+    *m_transcript << "  > " << step.text.substr(step.text.find_first_not_of("> \t")) << '\n';
+}
+
+bool StepPlayer::run_step(const ScriptLine& step)
+{
+    echo(step);
+    m_last_line = step.number;
+    std::string error;
+    bool done = step.words[0] == "expect"
+        ? check_expectation(m_context, {step.words.begin() + 1, step.words.end()}, false, error)
+        : run_action(m_context, step.words, error);
+    return done || fail(step.number, error);
+}
+
+// Nothing left to play: sleep until the deadline, then close the dialog as
+// its close box would.
+bool StepPlayer::wait_for_deadline()
+{
+    std::this_thread::sleep_until(*m_deadline);
+    win::HWND dialog = win::robot::active_dialog();
+    if (!dialog)
+        return false;
+    m_timed_out = true;
+    m_deadline.reset();
+    win::PostMessage(dialog, win::WM_SYSCOMMAND, win::SC_CLOSE, 0);
+    return true;
+}
+
+bool StepPlayer::on_idle()
+{
+    if (!m_failure.empty())
+        return false;
+    if (m_context.follow_up) {
+        auto follow_up = std::move(m_context.follow_up);
+        m_context.follow_up = nullptr;
+        std::string error;
+        return follow_up(error) || fail(m_last_line, error);
+    }
+    if (m_next < m_steps.size())
+        return run_step(m_steps[m_next++]);
+    if (m_deadline && std::chrono::steady_clock::now() >= *m_deadline)
+        return wait_for_deadline();
+    if (m_when_done == WhenDone::HandOver && m_previous)
+        return m_previous();
+    if (m_deadline)
+        return wait_for_deadline();
+    return fail(m_call_line, "the steps ran out while a dialog was still open");
+}
+
+} // namespace cli
