@@ -3,7 +3,8 @@
 // Line reading: a 100 MB text file read line by line through QBTEXTREADLINE
 // (with a QBTEXTEOF test before each line, as a caller loops), side by side
 // with std::getline on an std::ifstream over the same file; each loop only
-// receives its lines. The file is in
+// receives its lines. Each reader runs alone, and both run in turns in one
+// benchmark, whose ratio is the one to judge on a busy machine. The file is in
 // the page cache after the first pass, so the figures compare the work per
 // line, not the disk.
 //
@@ -19,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -59,19 +61,38 @@ size_t text_file_size()
     return size_t(std::filesystem::file_size(g_text_host_path));
 }
 
+// One pass over the file through the exports; the number of lines.
+size_t qbtext_pass()
+{
+    size_t lines = 0;
+    const int16_t handle = QBTEXTOPEN(kTextFile);
+    while (!QBTEXTEOF(handle)) {
+        benchmark::DoNotOptimize(QBTEXTREADLINE(handle));
+        ++lines;
+    }
+    QBTEXTCLOSE(handle);
+    return lines;
+}
+
+size_t getline_pass()
+{
+    size_t lines = 0;
+    std::string line;
+    std::ifstream in(g_text_host_path, std::ios::binary);
+    while (std::getline(in, line)) {
+        benchmark::DoNotOptimize(line.data());
+        ++lines;
+    }
+    return lines;
+}
+
 void read_lines_qbtext(benchmark::State& state)
 {
     quillbox::construct_text_file_readers();
     size_t lines = 0;
-    for (auto _ : state) {
-        const int16_t handle = QBTEXTOPEN(kTextFile);
-        while (!QBTEXTEOF(handle)) {
-            benchmark::DoNotOptimize(QBTEXTREADLINE(handle));
-            ++lines;
-        }
-        QBTEXTCLOSE(handle);
-    }
-    state.counters["lines"] = double(lines / state.iterations());
+    for (auto _ : state)
+        lines = qbtext_pass();
+    state.counters["lines"] = double(lines);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text_file_size()));
     quillbox::destroy_text_file_readers();
 }
@@ -79,20 +100,43 @@ void read_lines_qbtext(benchmark::State& state)
 void read_lines_getline(benchmark::State& state)
 {
     size_t lines = 0;
-    std::string line;
-    for (auto _ : state) {
-        std::ifstream in(g_text_host_path, std::ios::binary);
-        while (std::getline(in, line)) {
-            benchmark::DoNotOptimize(line.data());
-            ++lines;
-        }
-    }
-    state.counters["lines"] = double(lines / state.iterations());
+    for (auto _ : state)
+        lines = getline_pass();
+    state.counters["lines"] = double(lines);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text_file_size()));
 }
 
-BENCHMARK(read_lines_qbtext)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(7)->ReportAggregatesOnly(true);
-BENCHMARK(read_lines_getline)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(7)->ReportAggregatesOnly(true);
+// Both readers in turns within each iteration, so that a busy machine slows
+// both alike; the ratio of their summed times is the figure that counts.
+double g_side_by_side_ratio = 0;
+
+void read_lines_side_by_side(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    quillbox::construct_text_file_readers();
+    Clock::duration qbtext {};
+    Clock::duration getline {};
+    bool qbtext_first = true;
+    for (auto _ : state) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const auto start = Clock::now();
+            const size_t lines = (turn == 0) == qbtext_first ? qbtext_pass() : getline_pass();
+            benchmark::DoNotOptimize(lines);
+            ((turn == 0) == qbtext_first ? qbtext : getline) += Clock::now() - start;
+        }
+        qbtext_first = !qbtext_first;
+    }
+    const double iterations = double(state.iterations());
+    state.counters["qbtext_ms"] = std::chrono::duration<double, std::milli>(qbtext).count() / iterations;
+    state.counters["getline_ms"] = std::chrono::duration<double, std::milli>(getline).count() / iterations;
+    g_side_by_side_ratio = state.counters["qbtext_ms"] / state.counters["getline_ms"];
+    state.counters["ratio"] = g_side_by_side_ratio;
+    quillbox::destroy_text_file_readers();
+}
+
+BENCHMARK(read_lines_qbtext)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(read_lines_getline)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(read_lines_side_by_side)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // --- The method scanner --------------------------------------------------------
 
@@ -175,7 +219,9 @@ public:
         const double qbtext = time("read_lines_qbtext");
         const double getline = time("read_lines_getline");
         if (qbtext > 0 && getline > 0)
-            std::printf("\n100 MB line by line: QBTEXTREADLINE / std::getline time = %.2f (at most 1.00 wanted)\n", qbtext / getline);
+            std::printf("\n100 MB line by line: QBTEXTREADLINE / std::getline time = %.2f (separate runs, medians)\n", qbtext / getline);
+        if (g_side_by_side_ratio > 0)
+            std::printf("100 MB line by line: QBTEXTREADLINE / std::getline time = %.2f (in turns; at most 1.00 wanted)\n", g_side_by_side_ratio);
         const double base = time("scan_for_methods/200000/10000");
         if (base > 0) {
             std::printf("SCANFORMETHODS, twice the lines:     time x %.2f (at most 2.30 wanted)\n", time("scan_for_methods/400000/10000") / base);

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillbox {
 namespace {
 
@@ -16,6 +20,29 @@ constexpr win::UINT kReadError = 0xFFFF;
 // worth: kMaxLength characters, a carriage return and the line feed that
 // may still follow it.
 constexpr int32_t kLongestLineEnd = TextString::kMaxLength + 2;
+// The buffer has this many bytes of slack behind its capacity, so the line
+// feed search may read whole 16-byte groups past the pending text.
+constexpr int32_t kSearchSlack = 16;
+
+// The first line feed in [from, end), or nullptr. Lines are short, so an
+// inline search beats a library call; it may read up to 15 bytes past end
+// (the slack), which it never reports.
+const char* find_line_feed(const char* from, const char* end)
+{
+#if defined(__SSE2__)
+    const __m128i feed = _mm_set1_epi8('\n');
+    for (const char* p = from; p < end; p += 16) {
+        const __m128i group = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        if (const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(group, feed))) {
+            const char* found = p + __builtin_ctz(static_cast<unsigned>(hits));
+            return found < end ? found : nullptr;
+        }
+    }
+    return nullptr;
+#else
+    return static_cast<const char*>(std::memchr(from, '\n', static_cast<size_t>(end - from)));
+#endif
+}
 
 } // namespace
 
@@ -77,7 +104,7 @@ void LineReader::make_room()
     if (m_capacity - m_end >= kBlockSize)
         return;
     const int32_t capacity = std::max(std::max(kInitialCapacity, 2 * m_capacity), m_end + kBlockSize);
-    auto grown = std::make_unique<char[]>(static_cast<size_t>(capacity));
+    auto grown = std::make_unique<char[]>(static_cast<size_t>(capacity + kSearchSlack));
     if (m_end > 0)
         std::memcpy(grown.get(), m_buffer.get(), static_cast<size_t>(m_end));
     m_buffer = std::move(grown);
@@ -145,7 +172,7 @@ std::string_view LineReader::next_line()
     // line spread over many blocks is scanned once.
     const char* feed = nullptr;
     for (;;) {
-        feed = static_cast<const char*>(std::memchr(m_buffer.get() + m_searched, '\n', static_cast<size_t>(m_end - m_searched)));
+        feed = find_line_feed(m_buffer.get() + m_searched, m_buffer.get() + m_end);
         if (feed)
             break;
         m_searched = m_end;
