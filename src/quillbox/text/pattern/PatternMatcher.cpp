@@ -165,8 +165,18 @@ void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match) const
 [[gnu::always_inline]] inline bool PatternMatcher::enter_closure(const PatternStep& step, Walk& w)
 {
     int32_t pos = w.position;
-    int row = step.closure_index;
     bool plus = step.closure == Closure::Plus;
+    if (w.step + 1 == m_step_count) {
+        // Nothing follows: the greediest candidate succeeds at once (a plus
+        // needs one match). Such a closure never backs off: no frame, no memo.
+        int32_t end = run_end(step, pos);
+        if (plus && end == pos)
+            return false;
+        w.position = end;
+        ++w.step;
+        return true;
+    }
+    int row = step.closure_index;
     bool memo = m_memo.active();
     if (memo && m_memo.failed(row, pos))
         return false;
@@ -175,12 +185,6 @@ void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match) const
         if (memo)
             m_memo.mark_failed(row, pos, pos);
         return false;
-    }
-    if (w.step + 1 == m_step_count) {
-        // Nothing follows: the greediest candidate succeeds at once.
-        w.position = end;
-        ++w.step;
-        return true;
     }
     int32_t lowest = pos + (plus ? 1 : 0);
     int32_t highest = end;
@@ -289,7 +293,7 @@ void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match) const
 }
 
 
-inline bool PatternMatcher::attempt(int32_t q, int32_t start)
+[[gnu::always_inline]] inline bool PatternMatcher::attempt(int32_t q, int32_t start)
 {
     // The path's state lives in locals, which the compiler keeps in registers.
     Walk w {0, q, 0, TagState {}};
