@@ -14,7 +14,16 @@ void destroy_message_dialogs();
 void construct_browser_state();
 void destroy_browser_state();
 
+void construct_login_dialog();
+void destroy_login_dialog();
+
+void construct_entry_dialogs();
+void destroy_entry_dialogs();
+
 void construct_separators();
 void destroy_separators();
+
+void construct_search_dialog();
+void destroy_search_dialog();
 
 } // namespace quillbox

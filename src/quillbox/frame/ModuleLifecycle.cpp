@@ -11,7 +11,10 @@ constexpr ModuleInitialiser kInitialisers[] = {
     {"variable store", construct_variable_store, destroy_variable_store},
     {"message dialogs", construct_message_dialogs, destroy_message_dialogs},
     {"file browser", construct_browser_state, destroy_browser_state},
+    {"login dialog", construct_login_dialog, destroy_login_dialog},
+    {"value entry dialogs", construct_entry_dialogs, destroy_entry_dialogs},
     {"separators", construct_separators, destroy_separators},
+    {"search dialog", construct_search_dialog, destroy_search_dialog},
 };
 
 LifecycleObserver g_observer = nullptr;
