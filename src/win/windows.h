@@ -4,4 +4,5 @@
 #include "win/types.h"
 #include "win/kernel/kernel.h"
 #include "win/user/user.h"
+#include "win/user/comm/comm.h"
 #include "win/gdi/gdi.h"
