@@ -8,6 +8,9 @@ namespace quillbox {
 void construct_variable_store();
 void destroy_variable_store();
 
+void construct_string_functions();
+void destroy_string_functions();
+
 void construct_host_utilities();
 void destroy_host_utilities();
 

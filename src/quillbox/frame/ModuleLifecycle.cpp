@@ -10,6 +10,7 @@ namespace {
 constexpr ModuleInitialiser kInitialisers[] = {
     {"variable store", construct_variable_store, destroy_variable_store},
     {"host utilities", construct_host_utilities, destroy_host_utilities},
+    {"string functions", construct_string_functions, destroy_string_functions},
     {"message dialogs", construct_message_dialogs, destroy_message_dialogs},
     {"file browser", construct_browser_state, destroy_browser_state},
     {"login dialog", construct_login_dialog, destroy_login_dialog},
