@@ -26,11 +26,11 @@ QBDEBUG 0
 QBCOPYTOCLIPBOARD host "copied & pasted"
 expect result 1
 
-# Loading: the handle (or the error code, 2 for not found) goes to &h.
+# A failed load stores the error code (2: not found) through &h; freeing an
+# error code or 0 does nothing. (Loads that succeed are tested in the frame
+# tests, which give their references back.)
 QBLOADLIBRARY "NOSUCH.DLL" &h=7
 expect result 0
 expect &h 2
-QBLOADLIBRARY "C:\\WINDOWS\\SYSTEM\\CTL3DV2.DLL" &h
-expect result 1
 QBFREELIBRARY 0
 QBFREELIBRARY 2
