@@ -29,10 +29,14 @@ void begin_entry(const char* title, const TextString& initial_text, EntryKind ki
     entry.cancelled = 1;
 }
 
+// An entry that was typed but never accepted (its check failed, then the
+// dialog ended some other way than OK) is not handed back.
 void run_entry(const char* template_name, win::HWND parent)
 {
     RunDialog(template_name, parent, reinterpret_cast<win::DLGPROC>(GETSTRINGDIALOG));
     g_entry->dialog = 0;
+    if (g_entry->cancelled)
+        wipe_text(g_entry->result);
 }
 
 const char* finish_text_entry(int16_t* cancelled)
