@@ -32,4 +32,16 @@ void destroy_separators();
 void construct_search_dialog();
 void destroy_search_dialog();
 
+void construct_two_column_list();
+void destroy_two_column_list();
+
+void construct_check_boxes();
+void destroy_check_boxes();
+
+void construct_multi_selection_list();
+void destroy_multi_selection_list();
+
+void construct_single_choice_list();
+void destroy_single_choice_list();
+
 } // namespace quillbox

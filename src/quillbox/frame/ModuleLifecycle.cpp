@@ -10,11 +10,15 @@ namespace {
 constexpr ModuleInitialiser kInitialisers[] = {
     {"variable store", construct_variable_store, destroy_variable_store},
     {"host utilities", construct_host_utilities, destroy_host_utilities},
+    {"two-column list", construct_two_column_list, destroy_two_column_list},
+    {"check boxes", construct_check_boxes, destroy_check_boxes},
     {"string functions", construct_string_functions, destroy_string_functions},
     {"message dialogs", construct_message_dialogs, destroy_message_dialogs},
     {"file browser", construct_browser_state, destroy_browser_state},
+    {"multi-selection list", construct_multi_selection_list, destroy_multi_selection_list},
     {"login dialog", construct_login_dialog, destroy_login_dialog},
     {"value entry dialogs", construct_entry_dialogs, destroy_entry_dialogs},
+    {"single-choice list", construct_single_choice_list, destroy_single_choice_list},
     {"separators", construct_separators, destroy_separators},
     {"search dialog", construct_search_dialog, destroy_search_dialog},
 };
