@@ -8,6 +8,9 @@ namespace quillbox {
 void construct_variable_store();
 void destroy_variable_store();
 
+void construct_serial_port();
+void destroy_serial_port();
+
 void construct_string_functions();
 void destroy_string_functions();
 
@@ -28,6 +31,9 @@ void destroy_entry_dialogs();
 
 void construct_separators();
 void destroy_separators();
+
+void construct_communication_dialog();
+void destroy_communication_dialog();
 
 void construct_search_dialog();
 void destroy_search_dialog();

@@ -9,6 +9,7 @@ namespace {
 // destruction runs backwards through the same table.
 constexpr ModuleInitialiser kInitialisers[] = {
     {"variable store", construct_variable_store, destroy_variable_store},
+    {"serial port", construct_serial_port, destroy_serial_port},
     {"host utilities", construct_host_utilities, destroy_host_utilities},
     {"two-column list", construct_two_column_list, destroy_two_column_list},
     {"check boxes", construct_check_boxes, destroy_check_boxes},
@@ -20,6 +21,7 @@ constexpr ModuleInitialiser kInitialisers[] = {
     {"value entry dialogs", construct_entry_dialogs, destroy_entry_dialogs},
     {"single-choice list", construct_single_choice_list, destroy_single_choice_list},
     {"separators", construct_separators, destroy_separators},
+    {"communications settings dialog", construct_communication_dialog, destroy_communication_dialog},
     {"search dialog", construct_search_dialog, destroy_search_dialog},
 };
 
