@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,25 @@ TEST(LifecycleTest, BuildsInTableOrderAndDestroysInReverse)
     quillbox::set_lifecycle_observer(nullptr);
     EXPECT_EQ(g_events, expected);
     EXPECT_FALSE(quillbox::module_objects_live());
+}
+
+// Later parts read what earlier ones established, so the initialisers run
+// in this fixed order (the table may lack parts that are not built).
+TEST(LifecycleTest, InitialisersRunInTheModuleOrder)
+{
+    const std::vector<std::string> order = {
+        "method scanner", "variable store", "table lookup", "host utilities", "two-column list", "check boxes",
+        "serial port", "common dialog wrappers", "string functions", "text file reader", "message dialogs",
+        "file browser", "multi-selection list", "login dialog", "value entry dialogs", "single-choice list",
+        "separators", "communications settings dialog", "search dialog"};
+    size_t count = 0;
+    const quillbox::ModuleInitialiser* table = quillbox::module_initialisers(count);
+    size_t at = 0;
+    for (size_t i = 0; i < count; ++i) {
+        auto found = std::find(order.begin() + static_cast<long>(at), order.end(), table[i].module);
+        ASSERT_NE(found, order.end()) << table[i].module << " is out of order or unknown";
+        at = static_cast<size_t>(found - order.begin()) + 1;
+    }
 }
 
 TEST(LifecycleTest, VariablesDoNotOutliveTheModule)

@@ -5,6 +5,9 @@
 
 namespace quillbox {
 
+void construct_method_scanner();
+void destroy_method_scanner();
+
 void construct_variable_store();
 void destroy_variable_store();
 
@@ -16,6 +19,9 @@ void destroy_string_functions();
 
 void construct_host_utilities();
 void destroy_host_utilities();
+
+void construct_text_file_readers();
+void destroy_text_file_readers();
 
 void construct_message_dialogs();
 void destroy_message_dialogs();

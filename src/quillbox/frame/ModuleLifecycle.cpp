@@ -8,12 +8,14 @@ namespace {
 // The order matters: later parts may read what earlier ones established, and
 // destruction runs backwards through the same table.
 constexpr ModuleInitialiser kInitialisers[] = {
+    {"method scanner", construct_method_scanner, destroy_method_scanner},
     {"variable store", construct_variable_store, destroy_variable_store},
-    {"serial port", construct_serial_port, destroy_serial_port},
     {"host utilities", construct_host_utilities, destroy_host_utilities},
     {"two-column list", construct_two_column_list, destroy_two_column_list},
     {"check boxes", construct_check_boxes, destroy_check_boxes},
+    {"serial port", construct_serial_port, destroy_serial_port},
     {"string functions", construct_string_functions, destroy_string_functions},
+    {"text file reader", construct_text_file_readers, destroy_text_file_readers},
     {"message dialogs", construct_message_dialogs, destroy_message_dialogs},
     {"file browser", construct_browser_state, destroy_browser_state},
     {"multi-selection list", construct_multi_selection_list, destroy_multi_selection_list},

@@ -30,7 +30,7 @@ bool ObjectTable::erase(HGDIOBJ handle)
 
 ObjectTable& object_table()
 {
-    static ObjectTable table;
+    static ObjectTable& table = *new ObjectTable; // never destroyed: unload entries may still use it
     return table;
 }
 

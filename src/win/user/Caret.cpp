@@ -14,7 +14,7 @@ struct Caret {
 
 Caret& caret()
 {
-    static Caret instance;
+    static Caret& instance = *new Caret; // never destroyed: unload entries may still use it
     return instance;
 }
 

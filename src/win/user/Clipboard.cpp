@@ -25,7 +25,7 @@ struct Clipboard {
 
 Clipboard& clipboard()
 {
-    static Clipboard instance;
+    static Clipboard& instance = *new Clipboard; // never destroyed: unload entries may still use it
     return instance;
 }
 

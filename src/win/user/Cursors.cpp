@@ -18,7 +18,7 @@ struct Cursors {
 
 Cursors& cursors()
 {
-    static Cursors instance;
+    static Cursors& instance = *new Cursors; // never destroyed: unload entries may still use it
     return instance;
 }
 

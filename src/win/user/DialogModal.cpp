@@ -124,7 +124,8 @@ int run_dialog_box(HINSTANCE instance, const DialogTemplate& t, const std::strin
         EnableWindow(owner_top, FALSE);
         disabled_owner = true;
     }
-    if (!ended(frame) && (t.style & WS_VISIBLE))
+    // A modal dialog is shown whether or not its template says WS_VISIBLE.
+    if (!ended(frame))
         ShowWindow(dialog, SW_SHOWNORMAL);
     run_loop(frame, name, owner_top, filter_code);
     bool destroyed_early = !frame.ended && !IsWindow(dialog);

@@ -25,7 +25,7 @@ struct Hooks {
 
 Hooks& hooks()
 {
-    static Hooks instance;
+    static Hooks& instance = *new Hooks; // never destroyed: unload entries may still use it
     return instance;
 }
 

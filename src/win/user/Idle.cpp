@@ -8,7 +8,7 @@ namespace {
 
 IdleHandler& handler()
 {
-    static IdleHandler instance;
+    static IdleHandler& instance = *new IdleHandler; // never destroyed
     return instance;
 }
 

@@ -56,7 +56,7 @@ struct InputState {
 
 InputState& state()
 {
-    static InputState instance;
+    static InputState& instance = *new InputState; // never destroyed: unload entries may still use it
     return instance;
 }
 

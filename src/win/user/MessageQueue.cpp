@@ -23,7 +23,7 @@ struct Queue {
 
 Queue& queue()
 {
-    static Queue instance;
+    static Queue& instance = *new Queue; // never destroyed: unload entries may still use it
     return instance;
 }
 

@@ -12,7 +12,7 @@ struct Records {
 
 Records& records()
 {
-    static Records instance;
+    static Records& instance = *new Records; // never destroyed: unload entries may still use it
     return instance;
 }
 

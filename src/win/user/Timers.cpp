@@ -25,7 +25,7 @@ struct Timers {
 
 Timers& timers()
 {
-    static Timers instance;
+    static Timers& instance = *new Timers; // never destroyed: unload entries may still use it
     return instance;
 }
 

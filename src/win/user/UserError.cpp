@@ -8,7 +8,7 @@ namespace {
 
 std::string& last_error()
 {
-    static std::string text;
+    static std::string& text = *new std::string; // never destroyed
     return text;
 }
 

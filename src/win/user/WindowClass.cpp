@@ -30,7 +30,7 @@ struct Registry {
 
 Registry& registry()
 {
-    static Registry instance;
+    static Registry& instance = *new Registry; // never destroyed: unload entries may still use it
     return instance;
 }
 

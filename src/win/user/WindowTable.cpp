@@ -7,7 +7,7 @@ namespace win::user {
 
 WindowTable& WindowTable::get()
 {
-    static WindowTable table;
+    static WindowTable& table = *new WindowTable; // never destroyed: unload entries may still use it
     return table;
 }
 
