@@ -1,0 +1,75 @@
+// PNG files through libpng's simplified interface. A snapshot is written to
+// a temporary file beside the target and renamed over it, so a reader never
+// sees half a picture.
+#include "win/render/render.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace win::render {
+
+bool write_png(const std::string& path, const Bitmap& bitmap, std::string& error)
+{
+    if (bitmap.width <= 0 || bitmap.height <= 0) {
+        error = "nothing to write: the picture is empty";
+        return false;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(bitmap.width);
+    image.height = static_cast<png_uint_32>(bitmap.height);
+    image.format = PNG_FORMAT_RGBA;
+    const std::string temporary = path + ".part";
+    const int row_bytes = bitmap.stride * static_cast<int>(sizeof(uint32_t));
+    if (!png_image_write_to_file(&image, temporary.c_str(), 0, bitmap.pixels.data(), row_bytes, nullptr)) {
+        error = "cannot write " + path + ": " + image.message;
+        std::remove(temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool read_png(const std::string& path, Bitmap& bitmap, std::string& error)
+{
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        error = "cannot read " + path + ": " + image.message;
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap result(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, result.pixels.data(), result.stride * static_cast<int>(sizeof(uint32_t)),
+                               nullptr)) {
+        error = "cannot read " + path + ": " + image.message;
+        png_image_free(&image);
+        return false;
+    }
+    bitmap = std::move(result);
+    return true;
+}
+
+bool write_snapshot(const std::string& path, HWND window, std::string& error)
+{
+    if (window && !IsWindow(window)) {
+        error = "snapshot: no such window";
+        return false;
+    }
+    const Bitmap picture = window ? render_window(window) : render_desktop(true);
+    if (picture.width == 0 || picture.height == 0) {
+        error = "snapshot: the window is not visible";
+        return false;
+    }
+    return write_png(path, picture, error);
+}
+
+} // namespace win::render

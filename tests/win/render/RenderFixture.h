@@ -1,0 +1,47 @@
+// What the renderer's tests share: a fresh window manager with the host's
+// classes and the library's templates, and questions asked of pixels.
+#pragma once
+
+#include "win/render/render.h"
+#include "win/user/user.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace render_test {
+
+using namespace win;
+using render::Box;
+
+class RenderTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A template of the library, filled with the sample content and shown;
+    // three_d marks it for the 3-D look as the 3-D module does. Fails the
+    // test (and returns 0) when it cannot be created.
+    HWND open_template(const std::string& name, bool three_d = false);
+    // A dialog built from a template in memory, shown.
+    HWND open_built(const std::vector<BYTE>& bytes);
+
+    HINSTANCE m_library = 0;
+};
+
+// A window's box inside the picture of render_window(container).
+Box box_in(HWND container, HWND hwnd);
+uint32_t pixel(const Bitmap& bitmap, int x, int y);
+COLORREF color_at(const Bitmap& bitmap, int x, int y);
+// Pixels of box whose colour is none of backgrounds.
+long count_other(const Bitmap& bitmap, const Box& box, std::initializer_list<COLORREF> backgrounds);
+// Pixels of box in exactly color.
+long count_color(const Bitmap& bitmap, const Box& box, COLORREF color);
+// True when the two boxes of the bitmaps hold the same pixels.
+bool same_pixels(const Bitmap& a, const Box& box_a, const Bitmap& b, const Box& box_b);
+
+// The path of the library's resource script.
+std::string template_script();
+
+} // namespace render_test

@@ -1,0 +1,74 @@
+// PNG snapshots of a window and of the desktop, read back pixel for pixel.
+#include "RenderFixture.h"
+
+#include <filesystem>
+
+namespace render_test {
+namespace {
+
+class Snapshot : public RenderTest {
+protected:
+    std::string path(const std::string& name) const
+    {
+        return (std::filesystem::temp_directory_path() / ("quillbox-render-" + std::to_string(getpid()) + "-" + name)).string();
+    }
+};
+
+TEST_F(Snapshot, AWindowSnapshotReadsBackAsTheWindowsPicture)
+{
+    HWND dialog = open_template("MSGSTOP");
+    ASSERT_NE(dialog, 0);
+    const std::string file = path("window.png");
+    std::string error;
+    ASSERT_TRUE(render::write_snapshot(file, dialog, error)) << error;
+    Bitmap read;
+    ASSERT_TRUE(render::read_png(file, read, error)) << error;
+    const Bitmap expected = render::render_window(dialog);
+    RECT rect{};
+    GetWindowRect(dialog, &rect);
+    EXPECT_EQ(read.width, rect.right - rect.left);
+    EXPECT_EQ(read.height, rect.bottom - rect.top);
+    EXPECT_TRUE(same_pixels(read, {0, 0, read.width, read.height}, expected, {0, 0, expected.width, expected.height}));
+    std::filesystem::remove(file);
+}
+
+TEST_F(Snapshot, TheDesktopSnapshotCoversTheScreenWithTheWindowWhereItIs)
+{
+    HWND dialog = open_template("GETSTR");
+    ASSERT_NE(dialog, 0);
+    const std::string file = path("desktop.png");
+    std::string error;
+    ASSERT_TRUE(render::write_snapshot(file, 0, error)) << error;
+    Bitmap read;
+    ASSERT_TRUE(render::read_png(file, read, error)) << error;
+    EXPECT_EQ(read.width, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(read.height, GetSystemMetrics(SM_CYSCREEN));
+    const Bitmap window = render::render_window(dialog);
+    RECT rect{};
+    GetWindowRect(dialog, &rect);
+    EXPECT_TRUE(same_pixels(read, Box::of(rect), window, {0, 0, window.width, window.height}));
+    EXPECT_EQ(color_at(read, read.width - 1, read.height - 1), RGB(192, 192, 192)) << "the desktop's colour";
+    std::filesystem::remove(file);
+}
+
+TEST_F(Snapshot, FailuresAreReportedNotWritten)
+{
+    std::string error;
+    HWND dialog = open_template("GETSTR");
+    ASSERT_NE(dialog, 0);
+    EXPECT_FALSE(render::write_snapshot("/nonexistent-folder/x.png", dialog, error));
+    EXPECT_NE(error.find("/nonexistent-folder/x.png"), std::string::npos) << error;
+    DestroyWindow(dialog);
+    error.clear();
+    EXPECT_FALSE(render::write_snapshot(path("stale.png"), dialog, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(std::filesystem::exists(path("stale.png")));
+    HWND hidden = open_template("GETSTR");
+    ShowWindow(hidden, SW_HIDE);
+    EXPECT_FALSE(render::write_snapshot(path("hidden.png"), hidden, error));
+    Bitmap nothing;
+    EXPECT_FALSE(render::read_png(path("missing.png"), nothing, error));
+}
+
+} // namespace
+} // namespace render_test
