@@ -74,6 +74,13 @@ TEST(EntryBadInputTest, EntryEndedWithoutOkIsNotHandedBack)
     EXPECT_FALSE(text.passed);
     EXPECT_NE(text.transcript.find("GETSTRING => \"\"\n  &cancelled = 1"), std::string::npos) << text.transcript;
 
+    // A login that never reached OK is nobody's, also after someone logged in.
+    ScriptOutcome login = run_entry_script("QBLOGIN host \"L\" \"bob\\tpw\"\n> keys \"bob{TAB}pw~\"\n"
+                                           "QBLOGIN host \"L\" \"bob\\tpw\"\n> keys \"bob\"\n");
+    EXPECT_FALSE(login.passed);
+    EXPECT_NE(login.transcript.find("QBLOGIN => \"bob\"\n"), std::string::npos) << login.transcript;
+    EXPECT_NE(login.transcript.find("QBLOGIN => \"\""), std::string::npos) << login.transcript;
+
     ScriptOutcome search = run_entry_script("QBSEARCHFOR host \"a\" \"YY\" \"v\" \"\"\n> keys \"w\"\n");
     EXPECT_FALSE(search.passed);
     EXPECT_NE(search.transcript.find("QBSEARCHFOR => \"\""), std::string::npos) << search.transcript;

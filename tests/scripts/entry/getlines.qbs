@@ -63,3 +63,10 @@ GETSTRING host "After" "" &cancelled
 > keys "~"
 expect result ""
 expect &cancelled 0
+
+# Null texts read as empty; a null flag pointer is not written.
+GETLINES host null null 0 null
+> expect caption ""
+> expect text 102 ""
+> keys "a~b^~"
+expect result "a\r\nb"

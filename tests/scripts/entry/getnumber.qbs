@@ -85,3 +85,15 @@ GETNUMBER host "Amount" 5 10 1 1
 > keys "~"
 > click "Cancel"
 expect result ""
+
+# A null title reads as empty; the 16-bit edges as bounds.
+GETNUMBER host null 0 -32768 32767 0
+> expect caption ""
+> keys "-32768~"
+expect result "-32768"
+GETNUMBER host null 0 -32768 32767 0
+> keys "32767.5~"
+> expect message "Number is not in range." "Please select a number between -32768.000000000 and 32767.0000000000"
+> keys "~"
+> keys "32767~"
+expect result "32767"

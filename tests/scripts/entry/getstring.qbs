@@ -60,3 +60,16 @@ GETSTRING host "Placed" "" &cancelled
 GETSTRING host "Centred" "" &cancelled
 > expect centred
 > click "OK"
+
+# With the 3-D look on, the entry dialogs work as before.
+QBSET3D
+GETSTRING host "3-D" "x" &cancelled
+> expect template "GETSTR"
+> keys "{END}y~"
+expect result "xy"
+GETINT host "3-D" &value 1 2 0
+> keys "3~"
+> expect message "Number is not in range." "Please select a number between 1 and 2"
+> keys "~"
+> keys "2~"
+expect &value 2
