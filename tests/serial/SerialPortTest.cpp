@@ -51,12 +51,12 @@ TEST_F(SerialPortTest, OpeningGivesXonXoffBothWaysAndLimitsAtHalfTheQueue)
     ASSERT_EQ(QBCOMOPEN("COM2", 9600, 8, 1, 0, 1024, 512), 1);
     win::DCB dcb = port_state();
     EXPECT_EQ(dcb.Id, 1);
-    EXPECT_EQ(dcb.BaudRate, 9600);
+    EXPECT_EQ(+dcb.BaudRate, 9600);
     EXPECT_EQ(dcb.ByteSize, 8);
     EXPECT_EQ(dcb.Parity, win::NOPARITY);
     EXPECT_EQ(dcb.StopBits, win::ONESTOPBIT);
-    EXPECT_EQ(dcb.XonLim, 512);
-    EXPECT_EQ(dcb.XoffLim, 512);
+    EXPECT_EQ(+dcb.XonLim, 512);
+    EXPECT_EQ(+dcb.XoffLim, 512);
     EXPECT_EQ(dcb.fOutX, 1);
     EXPECT_EQ(dcb.fInX, 1);
     EXPECT_EQ(dcb.XonChar, 0x11);
@@ -94,7 +94,7 @@ TEST_F(SerialPortTest, TheBaudRateIsTakenBitForBit)
 {
     // 38400 does not fit a signed 16-bit integer; it arrives as -27136.
     ASSERT_EQ(QBCOMOPEN("COM1", static_cast<int16_t>(38400), 8, 1, 0, 1024, 1024), 1);
-    EXPECT_EQ(port_state().BaudRate, 38400);
+    EXPECT_EQ(+port_state().BaudRate, 38400);
     termios settings = m_line.slave_settings();
     EXPECT_EQ(cfgetospeed(&settings), B38400);
 }

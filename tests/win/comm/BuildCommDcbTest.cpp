@@ -33,7 +33,7 @@ TEST_P(AcceptedModeTest, FillsTheBlock)
     std::memset(&dcb, 0xAA, sizeof dcb); // what was there before must not show through
     ASSERT_EQ(BuildCommDCB(c.mode, &dcb), 0);
     EXPECT_EQ(dcb.Id, c.id);
-    EXPECT_EQ(dcb.BaudRate, c.baud);
+    EXPECT_EQ(+dcb.BaudRate, c.baud);
     EXPECT_EQ(dcb.Parity, c.parity);
     EXPECT_EQ(dcb.ByteSize, c.data_bits);
     EXPECT_EQ(dcb.StopBits, c.stop_bits);
@@ -46,9 +46,9 @@ TEST_P(AcceptedModeTest, FillsTheBlock)
     EXPECT_EQ(dcb.fNull, 0);
     EXPECT_EQ(dcb.XonChar, 0x11);
     EXPECT_EQ(dcb.XoffChar, 0x13);
-    EXPECT_EQ(dcb.RlsTimeout, 0);
+    EXPECT_EQ(+dcb.RlsTimeout, 0);
     EXPECT_EQ(dcb.EofChar, 0);
-    EXPECT_EQ(dcb.TxDelay, 0);
+    EXPECT_EQ(+dcb.TxDelay, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ModeTexts, AcceptedModeTest, testing::Values(

@@ -74,7 +74,7 @@ TEST_F(CommPortTest, OpenSetsEightBitsNoParityOneStopBitRaw)
     DCB dcb {};
     ASSERT_EQ(GetCommState(id, &dcb), 0);
     EXPECT_EQ(dcb.Id, 0);
-    EXPECT_EQ(dcb.BaudRate, 9600);
+    EXPECT_EQ(+dcb.BaudRate, 9600);
     EXPECT_EQ(dcb.ByteSize, 8);
     EXPECT_EQ(dcb.Parity, NOPARITY);
     EXPECT_EQ(dcb.StopBits, ONESTOPBIT);
@@ -91,8 +91,8 @@ TEST_F(CommPortTest, ReadingNeverWaits)
     EXPECT_EQ(ReadComm(id, buffer, sizeof buffer), 0);
     COMSTAT status {1, 1, 1};
     EXPECT_EQ(GetCommError(id, &status), 0u);
-    EXPECT_EQ(status.cbInQue, 0);
-    EXPECT_EQ(status.cbOutQue, 0);
+    EXPECT_EQ(+status.cbInQue, 0);
+    EXPECT_EQ(+status.cbOutQue, 0);
 }
 
 TEST_F(CommPortTest, NulBytesAreDroppedOnlyWithNullSet)
@@ -244,7 +244,7 @@ TEST_F(CommPortTest, SettingsThePortCannotTakeAreRefusedAndTheOldOnesKept)
     DCB dcb {};
     GetCommState(id, &dcb);
     EXPECT_EQ(dcb.ByteSize, 8);
-    EXPECT_EQ(dcb.BaudRate, 9600);
+    EXPECT_EQ(+dcb.BaudRate, 9600);
     termios settings = m_line.slave_settings();
     EXPECT_EQ(cfgetospeed(&settings), B9600);
 }
@@ -262,7 +262,7 @@ TEST_F(CommPortTest, FunctionsOnPortsThatAreNotOpen)
     EXPECT_EQ(FlushComm(0, 0), IE_NOPEN);
     EXPECT_EQ(CloseComm(0), IE_NOPEN);
     EXPECT_EQ(GetCommError(0, &status), CE_MODE);
-    EXPECT_EQ(status.cbInQue, 0);
+    EXPECT_EQ(+status.cbInQue, 0);
     for (int16_t id : {int16_t(-1), int16_t(9), int16_t(255), int16_t(-32768)}) {
         EXPECT_EQ(ReadComm(id, buffer, 4), IE_BADID);
         EXPECT_EQ(CloseComm(id), IE_BADID);
