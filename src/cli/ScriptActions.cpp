@@ -120,13 +120,6 @@ bool set_check(const std::vector<std::string>& words, bool checked, std::string&
     return true;
 }
 
-bool is_password_edit(win::HWND control)
-{
-    char name[16] = {};
-    win::GetClassName(control, name, sizeof name);
-    return std::string(name) == "Edit" && (win::GetWindowLong(control, win::GWL_STYLE) & win::ES_PASSWORD);
-}
-
 } // namespace
 
 bool word_text(const std::string& word, std::string& text, std::string& error)
@@ -243,12 +236,6 @@ bool run_action(ScriptContext& context, const std::vector<std::string>& words, s
     }
     error = "unknown action " + action;
     return false;
-}
-
-// Used by the transcript: typed text is not shown when it goes into a password field.
-bool focus_is_password_edit()
-{
-    return is_password_edit(win::GetFocus());
 }
 
 } // namespace cli

@@ -12,17 +12,10 @@ namespace {
 
 using namespace win::robot;
 
-bool is_password(win::HWND control)
-{
-    char name[16] = {};
-    win::GetClassName(control, name, sizeof name);
-    return std::string(name) == "Edit" && (win::GetWindowLong(control, win::GWL_STYLE) & win::ES_PASSWORD);
-}
-
 // A text as a failure message may show it: never a password's characters.
 std::string shown(win::HWND control, const std::string& text)
 {
-    return quote_text(is_password(control) ? std::string(text.size(), '*') : text);
+    return quote_text(is_password_edit(control) ? std::string(text.size(), '*') : text);
 }
 
 struct Expectation {

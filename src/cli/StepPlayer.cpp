@@ -7,8 +7,6 @@
 
 namespace cli {
 
-bool focus_is_password_edit(); // ScriptActions.cpp
-
 StepPlayer::StepPlayer(ScriptContext& context, const std::vector<ScriptLine>& steps, std::ostream* transcript,
                        std::string source_name, int call_line)
     : m_context(context)
@@ -36,7 +34,7 @@ void StepPlayer::echo(const ScriptLine& step)
     if (!m_transcript)
         return;
     // What goes into a password field is never shown.
-    if (step.words[0] == "keys" && focus_is_password_edit()) {
+    if (step.words[0] == "keys" && win::robot::is_password_edit(win::GetFocus())) {
         *m_transcript << "  > keys (hidden)\n";
         return;
     }

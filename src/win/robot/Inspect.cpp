@@ -1,5 +1,7 @@
 #include "win/robot/Inspect.h"
 
+#include "win/user/controls/controls.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <strings.h>
@@ -130,6 +132,12 @@ int find_item(HWND control, const std::string& item)
         if (items[i].size() == item.size() && strcasecmp(items[i].c_str(), item.c_str()) == 0)
             return static_cast<int>(i);
     return -1;
+}
+
+bool is_password_edit(HWND window)
+{
+    return controls::control_kind(window) == controls::ControlKind::Edit
+        && (GetWindowLong(window, GWL_STYLE) & ES_PASSWORD) != 0;
 }
 
 HWND active_dialog()

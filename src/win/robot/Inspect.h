@@ -30,6 +30,10 @@ std::vector<int> marked_indexes(HWND control);
 // -1 when there is none.
 int find_item(HWND control, const std::string& item);
 
+// Whether a window is an edit control with ES_PASSWORD: its text is never
+// shown by the robot, a transcript or a failure message.
+bool is_password_edit(HWND window);
+
 // The dialog the robot works on: the active window, or the topmost visible
 // top-level window when none is active.
 HWND active_dialog();
