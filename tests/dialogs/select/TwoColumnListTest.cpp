@@ -1,6 +1,7 @@
 #include "dialogs/select/SelectDialogFixture.h"
 #include "quillbox.h"
 #include "quillbox/dialogs/select/TwoColumnList.h"
+#include "win/user/controls/controls.h"
 
 #include <string>
 
@@ -91,6 +92,56 @@ TEST_F(NumericAnswerTest, TwoColumnNumericAnswerStaysAsItIs)
                               [&] { return std::string(GETTWOCOLUMNLIST(m_owner, "A", "1.234,5\tmany\n2\ttwo", "", "N\tW")); });
     EXPECT_EQ(result, "1.234,5\tmany");
 }
+
+struct TabStopCase {
+    const char* id;
+    const char* headings;
+    int16_t sort_type;
+    bool wide_flag;
+    bool record_view;
+    bool wide_stop; // 90 dialog units instead of 63
+};
+
+class TabStopTest : public TwoColumnListTest, public testing::WithParamInterface<TabStopCase> {
+protected:
+    // The list's one tab stop, in pixels, after the dialog opened.
+    int tab_stop(const TabStopCase& c)
+    {
+        QBSETLISTSORTTYPE(c.sort_type);
+        if (c.wide_flag)
+            QBUSEWIDELIST();
+        quillbox::set_view_record_fields(c.record_view ? 1 : 0);
+        int stop = -1;
+        play({DialogStep([&](win::HWND dialog) {
+                  const auto* list = win::controls::list_box_model(win::GetDlgItem(dialog, 105));
+                  ASSERT_NE(list, nullptr);
+                  ASSERT_EQ(list->tab_stops().size(), 1u);
+                  stop = list->tab_stops()[0];
+              }),
+              "keys \"{ESC}\""},
+             [&] { return std::string(GETTWOCOLUMNLIST(m_owner, "T", "a\tb", "", c.headings)); });
+        return stop;
+    }
+};
+
+// The wide two-column templates (and the record view) put their second
+// column further right: their stop is at 90 dialog units, all others at 63.
+TEST_P(TabStopTest, SecondColumnLinesUpUnderItsHeading)
+{
+    const int narrow = tab_stop({"reference", "A\tB", 1, false, false, false});
+    const int wide = tab_stop({"reference", "A\tB", 1, true, false, true});
+    EXPECT_NEAR(static_cast<double>(wide) / narrow, 90.0 / 63.0, 0.02);
+    EXPECT_EQ(tab_stop(GetParam()), GetParam().wide_stop ? wide : narrow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, TabStopTest,
+    testing::Values(TabStopCase {"two_columns", "A\tB", 1, false, false, false},
+                    TabStopCase {"two_columns_wide", "A\tB", 1, true, false, true},
+                    TabStopCase {"two_columns_wide_unsorted", "A\tB", 0, true, false, true},
+                    TabStopCase {"two_columns_wide_numeric", "A\tB", 2, true, false, false},
+                    TabStopCase {"one_column_wide", "A", 1, true, false, false},
+                    TabStopCase {"record_view", "Field\tValue", 1, true, true, true}),
+    [](const auto& info) { return std::string(info.param.id); });
 
 // A template that cannot be shown (the host forgot its window classes):
 // the initial text comes back unchanged and the settings are still used up.
