@@ -5,6 +5,7 @@
 #include "win/user/controls/ListCollation.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace win::controls {
 namespace {
@@ -25,6 +26,18 @@ EditModel::EditModel(EditOptions options, CharMeasure measure) : m_options(optio
         m_measure = fixed_width_measure(6);
     if (m_options.lines == EditLines::Multi)
         m_options.password = false;
+    // A password lives in one block for the edit's whole life, never moved
+    // by a reallocation, so the destructor can wipe every character it held.
+    if (m_options.password)
+        m_text.reserve(kMaxEditText + 1);
+}
+
+EditModel::~EditModel()
+{
+    if (!m_options.password)
+        return;
+    m_text.resize(m_text.capacity());
+    explicit_bzero(m_text.data(), m_text.size());
 }
 
 // ---- Text ----

@@ -63,6 +63,9 @@ struct EditLine {
 class EditModel {
 public:
     explicit EditModel(EditOptions options = {}, CharMeasure measure = fixed_width_measure(6));
+    ~EditModel();
+    EditModel(const EditModel&) = default;
+    EditModel& operator=(const EditModel&) = default;
 
     const EditOptions& options() const { return m_options; }
     bool multi_line() const { return m_options.lines == EditLines::Multi; }
