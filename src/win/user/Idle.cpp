@@ -12,10 +12,22 @@ IdleHandler& handler()
     return instance;
 }
 
+IdleObserver& observer()
+{
+    static IdleObserver& instance = *new IdleObserver; // never destroyed
+    return instance;
+}
+
 } // namespace
 
 bool run_idle()
 {
+    if (IdleObserver watching = observer()) {
+        watching();
+        MSG msg;
+        if (take_message(&msg, 0, 0, 0, false))
+            return true;
+    }
     // A copy, so that the handler may replace itself while it runs.
     IdleHandler current = handler();
     if (!current)
@@ -26,6 +38,7 @@ bool run_idle()
 void reset_idle()
 {
     handler() = nullptr;
+    observer() = nullptr;
 }
 
 } // namespace win::user
@@ -36,6 +49,13 @@ IdleHandler set_idle_handler(IdleHandler new_handler)
 {
     IdleHandler previous = std::move(user::handler());
     user::handler() = std::move(new_handler);
+    return previous;
+}
+
+IdleObserver set_idle_observer(IdleObserver new_observer)
+{
+    IdleObserver previous = std::move(user::observer());
+    user::observer() = std::move(new_observer);
     return previous;
 }
 

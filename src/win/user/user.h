@@ -1268,6 +1268,12 @@ void ShowScrollBar(HWND hwnd, int bar, BOOL show);
 // what it does opens a nested dialog. An empty function removes it.
 using IdleHandler = std::function<bool()>;
 IdleHandler set_idle_handler(IdleHandler handler); // the previous handler
+// Called first whenever the queue is idle, whatever idle handler is set: a
+// display takes the real input that has arrived (without waiting) and shows
+// what changed. When it queued something, the loop takes that before the
+// idle handler is asked. An empty function removes it.
+using IdleObserver = std::function<void()>;
+IdleObserver set_idle_observer(IdleObserver observer); // the previous observer
 // The last error of the layer's USER part in plain words ("" when none).
 // The headless failure is also written to stderr.
 std::string user_last_error();

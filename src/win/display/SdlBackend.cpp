@@ -1,0 +1,256 @@
+#include "win/display/SdlBackend.h"
+
+#include "win/display/SdlKeys.h"
+#include "win/kernel/kernel.h"
+#include "win/render/render.h"
+
+#include <strings.h>
+
+#include <set>
+
+namespace win::display {
+namespace {
+
+std::string caption_of(HWND hwnd)
+{
+    char text[256] = {};
+    GetWindowText(hwnd, text, sizeof text);
+    return utf8_from_ansi(text);
+}
+
+bool has_caption(HWND hwnd) { return (GetWindowLong(hwnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION; }
+
+bool same_rect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+SDL_SystemCursor system_cursor(WORD shape)
+{
+    switch (shape) {
+    case kCursorWait: return SDL_SYSTEM_CURSOR_WAIT;
+    case kCursorIBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    case kCursorCross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case kCursorSize: return SDL_SYSTEM_CURSOR_SIZEALL;
+    case kCursorSizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case kCursorSizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+    case kCursorSizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case kCursorSizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+    default: return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+
+} // namespace
+
+SdlBackend::SdlBackend() : m_clock(std::chrono::steady_clock::now()) {}
+
+SdlBackend::~SdlBackend() { close(); }
+
+Status SdlBackend::open()
+{
+    // The layer closes its own windows; SDL must not end the program when
+    // the last one goes, nor take over Ctrl+C.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return Status::failure(std::string("the SDL2 display could not start: ") + SDL_GetError());
+    // SDL falls back to drivers that show nothing and give no input: a
+    // person could never answer a dialog there.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || strcasecmp(driver, "offscreen") == 0 || strcasecmp(driver, "dummy") == 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return Status::failure("the SDL2 display could not start: there is no desktop display to show windows on");
+    }
+    m_system_frames = strcasecmp(system_setting("Display", "Frames", "layer").c_str(), "system") == 0;
+    m_clock = std::chrono::steady_clock::now();
+    SDL_StartTextInput();
+    set_clipboard_mirror({[](const std::string& text) { SDL_SetClipboardText(utf8_from_ansi(text).c_str()); },
+                          [](std::string* text) {
+                              if (!SDL_HasClipboardText())
+                                  return false;
+                              char* utf8 = SDL_GetClipboardText();
+                              *text = ansi_from_utf8(utf8);
+                              SDL_free(utf8);
+                              return true;
+                          }});
+    return Status::success();
+}
+
+void SdlBackend::close()
+{
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+        return;
+    set_clipboard_mirror({});
+    for (auto& [hwnd, shown] : m_shown)
+        SDL_DestroyWindow(shown.window);
+    m_shown.clear();
+    for (auto& [shape, cursor] : m_cursors)
+        SDL_FreeCursor(cursor);
+    m_cursors.clear();
+    SDL_StopTextInput();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlBackend::wants_frame(HWND hwnd) const { return m_system_frames && has_caption(hwnd); }
+
+RECT SdlBackend::sdl_rect(HWND hwnd, bool framed) const
+{
+    RECT rect{};
+    if (!framed) {
+        GetWindowRect(hwnd, &rect);
+        return rect;
+    }
+    GetClientRect(hwnd, &rect);
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    OffsetRect(&rect, origin.x, origin.y);
+    return rect;
+}
+
+Status SdlBackend::show(HWND hwnd, Shown& shown)
+{
+    const RECT window = sdl_rect(hwnd, shown.framed);
+    const int width = std::max(1, window.right - window.left), height = std::max(1, window.bottom - window.top);
+    if (!shown.window) {
+        Uint32 flags = SDL_WINDOW_SHOWN;
+        if (!shown.framed)
+            flags |= SDL_WINDOW_BORDERLESS;
+        // A window without a caption (a dropped list) floats over the others
+        // and is left alone by the window manager.
+        if (!has_caption(hwnd) && GetWindow(hwnd, GW_OWNER))
+            flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP;
+        shown.title = caption_of(hwnd);
+        shown.window = SDL_CreateWindow(shown.title.c_str(), window.left, window.top, width, height, flags);
+        if (!shown.window)
+            return Status::failure(std::string("cannot open a window on the display: ") + SDL_GetError());
+        SDL_SetWindowData(shown.window, "hwnd", reinterpret_cast<void*>(static_cast<uintptr_t>(hwnd)));
+        shown.rect = window;
+        shown.full_upload = true;
+        return Status::success();
+    }
+    if (!same_rect(window, shown.rect)) {
+        if (window.left != shown.rect.left || window.top != shown.rect.top)
+            SDL_SetWindowPosition(shown.window, window.left, window.top);
+        if (width != shown.rect.right - shown.rect.left || height != shown.rect.bottom - shown.rect.top) {
+            SDL_SetWindowSize(shown.window, width, height);
+            shown.full_upload = true;
+        }
+        shown.rect = window;
+    }
+    if (std::string title = caption_of(hwnd); title != shown.title) {
+        SDL_SetWindowTitle(shown.window, title.c_str());
+        shown.title = std::move(title);
+    }
+    return Status::success();
+}
+
+// Copies the repainted part of the window's picture to its SDL window.
+Status SdlBackend::upload(HWND hwnd, Shown& shown)
+{
+    const Bitmap* picture = render::window_picture(hwnd);
+    render::Box box = render::take_repainted(hwnd);
+    if (!picture)
+        return Status::success();
+    RECT window{};
+    GetWindowRect(hwnd, &window);
+    // Where the SDL window's pixels start in the picture.
+    const int left = shown.rect.left - window.left, top = shown.rect.top - window.top;
+    const render::Box visible = render::Box{left, top, left + shown.rect.right - shown.rect.left,
+                                            top + shown.rect.bottom - shown.rect.top}
+                                    .intersect({0, 0, picture->width, picture->height});
+    if (shown.full_upload)
+        box = visible;
+    box = box.intersect(visible);
+    if (box.empty())
+        return Status::success();
+    SDL_Surface* surface = SDL_GetWindowSurface(shown.window);
+    if (!surface)
+        return Status::failure(std::string("cannot draw into a window of the display: ") + SDL_GetError());
+    if (SDL_MUSTLOCK(surface))
+        SDL_LockSurface(surface);
+    const int bytes = surface->format->BytesPerPixel;
+    auto* target = static_cast<Uint8*>(surface->pixels) + (box.top - top) * surface->pitch + (box.left - left) * bytes;
+    const uint32_t* source = &picture->pixels[static_cast<size_t>(box.top) * picture->stride + box.left];
+    const int converted = SDL_ConvertPixels(box.width(), box.height(), SDL_PIXELFORMAT_RGBA32, source,
+                                            picture->stride * 4, surface->format->format, target, surface->pitch);
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    if (converted != 0)
+        return Status::failure(std::string("cannot convert a picture for the display: ") + SDL_GetError());
+    const SDL_Rect rect{box.left - left, box.top - top, box.width(), box.height()};
+    if (SDL_UpdateWindowSurfaceRects(shown.window, &rect, 1) != 0)
+        return Status::failure(std::string("cannot show a window on the display: ") + SDL_GetError());
+    shown.full_upload = false;
+    return Status::success();
+}
+
+HWND SdlBackend::layer_window_of(Uint32 window_id) const
+{
+    SDL_Window* window = SDL_GetWindowFromID(window_id);
+    return window ? static_cast<HWND>(reinterpret_cast<uintptr_t>(SDL_GetWindowData(window, "hwnd"))) : 0;
+}
+
+void SdlBackend::sync_cursor()
+{
+    const WORD shape = cursor_shape(GetCursor());
+    if (shape == m_cursor_shape)
+        return;
+    m_cursor_shape = shape;
+    if (!shape) {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    SDL_Cursor*& cursor = m_cursors[shape];
+    if (!cursor)
+        cursor = SDL_CreateSystemCursor(system_cursor(shape));
+    if (cursor)
+        SDL_SetCursor(cursor);
+    SDL_ShowCursor(SDL_ENABLE);
+}
+
+Status SdlBackend::present()
+{
+    render::update();
+    std::set<HWND> visible;
+    Status result = Status::success();
+    for (HWND hwnd : top_level_windows()) {
+        if (!(GetWindowLong(hwnd, GWL_STYLE) & WS_VISIBLE) || !render::window_picture(hwnd))
+            continue;
+        visible.insert(hwnd);
+        Shown& shown = m_shown[hwnd];
+        if (!shown.window)
+            shown.framed = wants_frame(hwnd);
+        Status step = show(hwnd, shown);
+        if (step)
+            step = upload(hwnd, shown);
+        if (!step && result)
+            result = step;
+    }
+    for (auto it = m_shown.begin(); it != m_shown.end();) {
+        if (visible.count(it->first) && it->second.window) {
+            ++it;
+            continue;
+        }
+        if (it->second.window)
+            SDL_DestroyWindow(it->second.window);
+        it = m_shown.erase(it);
+    }
+    // The keyboard goes where the layer's active window is.
+    const HWND active = GetActiveWindow();
+    if (active != m_active) {
+        m_active = active;
+        if (auto found = m_shown.find(active); found != m_shown.end())
+            SDL_RaiseWindow(found->second.window);
+    }
+    const bool capture = GetCapture() != 0;
+    if (capture != m_capturing) {
+        m_capturing = capture;
+        SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
+    }
+    sync_cursor();
+    return result;
+}
+
+} // namespace win::display

@@ -1,0 +1,193 @@
+// Real input from the desktop, turned into the layer's input events.
+//
+//   event                          | what the layer gets
+//   -------------------------------+-------------------------------------------------
+//   key down, a non-character key  | inject_key(vk, down)
+//   key down with Ctrl or Alt held | inject_key(vk, down) (TranslateMessage makes the control
+//                                  | character or WM_SYSCHAR)
+//   other character key down       | nothing yet: its text follows
+//   text of that key               | inject_key(vk, down) when the key types that character on
+//                                  | a US keyboard with the Shift state now, else inject_char
+//   key up                         | inject_key(vk, up) for a key whose down was injected
+//   button down on a caption       | the press (activation), then the window follows the pointer
+//   button down / up, motion       | inject_mouse at the screen point
+//   close button of the desktop    | WM_SYSCOMMAND SC_CLOSE, as the close box gives
+//   window moved by the desktop    | the layer window moves with it
+#include "win/display/SdlBackend.h"
+
+#include "win/display/SdlKeys.h"
+
+namespace win::display {
+namespace {
+
+MouseButton button_of(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return MouseButton::None;
+    }
+}
+
+} // namespace
+
+// The virtual clock runs with real time while a person is at the display.
+void SdlBackend::follow_clock()
+{
+    const auto now = std::chrono::steady_clock::now();
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_clock).count();
+    if (elapsed <= 0)
+        return;
+    advance_virtual_time(static_cast<DWORD>(elapsed));
+    m_clock += std::chrono::milliseconds(elapsed);
+}
+
+Status SdlBackend::pump()
+{
+    follow_clock();
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handle(event);
+    return Status::success();
+}
+
+Status SdlBackend::wait(int milliseconds)
+{
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, std::max(1, milliseconds))) {
+        follow_clock();
+        handle(event);
+    }
+    return pump();
+}
+
+void SdlBackend::handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: key(event.key); break;
+    case SDL_TEXTINPUT: text(event.text); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: mouse_button(event.button); break;
+    case SDL_MOUSEMOTION: mouse_motion(event.motion); break;
+    case SDL_WINDOWEVENT: window_event(event.window); break;
+    default: break;
+    }
+}
+
+void SdlBackend::key(const SDL_KeyboardEvent& event)
+{
+    const SDL_Keycode code = event.keysym.sym;
+    const WORD vk = virtual_key_of(code);
+    if (!vk)
+        return;
+    const bool down = event.type == SDL_KEYDOWN;
+    const bool command = (event.keysym.mod & (KMOD_CTRL | KMOD_ALT)) != 0;
+    if (!types_character(code) || command) {
+        inject_key(vk, down);
+        return;
+    }
+    if (down) {
+        m_pending_key = code;
+        return;
+    }
+    if (auto typed = m_typed_keys.find(code); typed != m_typed_keys.end()) {
+        inject_key(typed->second, false);
+        m_typed_keys.erase(typed);
+    }
+}
+
+void SdlBackend::text(const SDL_TextInputEvent& event)
+{
+    const bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+    for (char c : ansi_from_utf8(event.text)) {
+        WORD vk = 0;
+        bool needs_shift = false;
+        const bool keyed = m_pending_key != SDLK_UNKNOWN && char_to_vk(c, &vk, &needs_shift)
+            && vk == virtual_key_of(m_pending_key) && needs_shift == shift;
+        if (keyed) {
+            inject_key(vk, true);
+            m_typed_keys[m_pending_key] = vk;
+        } else {
+            inject_char(c);
+        }
+        m_pending_key = SDLK_UNKNOWN;
+    }
+}
+
+POINT SdlBackend::screen_point(Uint32 window_id, int x, int y) const
+{
+    const HWND hwnd = layer_window_of(window_id);
+    auto found = m_shown.find(hwnd);
+    if (found == m_shown.end())
+        return POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+    return POINT{static_cast<int16_t>(found->second.rect.left + x), static_cast<int16_t>(found->second.rect.top + y)};
+}
+
+void SdlBackend::mouse_button(const SDL_MouseButtonEvent& event)
+{
+    const MouseButton button = button_of(event.button);
+    if (button == MouseButton::None)
+        return;
+    const POINT at = screen_point(event.windowID, event.x, event.y);
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    if (!down && m_drag.hwnd && button == MouseButton::Left)
+        m_drag = {};
+    inject_mouse(at, button, down ? MouseAction::Down : MouseAction::Up);
+    if (!down || button != MouseButton::Left)
+        return;
+    // A press on a borderless window's caption starts a drag, as the desktop's window manager would.
+    const HWND top = layer_window_of(event.windowID);
+    auto found = m_shown.find(top);
+    if (found == m_shown.end() || found->second.framed)
+        return;
+    const LRESULT hit = SendMessage(top, WM_NCHITTEST, 0, MAKELONG(static_cast<WORD>(at.x), static_cast<WORD>(at.y)));
+    if (hit != HTCAPTION)
+        return;
+    RECT rect{};
+    GetWindowRect(top, &rect);
+    m_drag = {top, at.x - rect.left, at.y - rect.top};
+}
+
+void SdlBackend::mouse_motion(const SDL_MouseMotionEvent& event)
+{
+    if (m_drag.hwnd) {
+        if (!IsWindow(m_drag.hwnd) || !(event.state & SDL_BUTTON_LMASK)) {
+            m_drag = {};
+            return;
+        }
+        int x = 0, y = 0;
+        SDL_GetGlobalMouseState(&x, &y);
+        SetWindowPos(m_drag.hwnd, 0, x - m_drag.dx, y - m_drag.dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    inject_mouse(screen_point(event.windowID, event.x, event.y), MouseButton::None, MouseAction::Move);
+}
+
+void SdlBackend::window_event(const SDL_WindowEvent& event)
+{
+    const HWND hwnd = layer_window_of(event.windowID);
+    auto found = m_shown.find(hwnd);
+    if (found == m_shown.end())
+        return;
+    Shown& shown = found->second;
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE: PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0); break;
+    case SDL_WINDOWEVENT_EXPOSED: shown.full_upload = true; break;
+    case SDL_WINDOWEVENT_MOVED: {
+        // Only a framed window is moved by the desktop; the others move when the layer says so.
+        if (!shown.framed || (event.data1 == shown.rect.left && event.data2 == shown.rect.top))
+            break;
+        RECT window{};
+        GetWindowRect(hwnd, &window);
+        const int dx = event.data1 - shown.rect.left, dy = event.data2 - shown.rect.top;
+        OffsetRect(&shown.rect, dx, dy);
+        SetWindowPos(hwnd, 0, window.left + dx, window.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace win::display

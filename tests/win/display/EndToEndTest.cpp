@@ -1,0 +1,200 @@
+// A dialog on a real X display through the SDL2 backend, driven by xdotool
+// as a person would drive it: typed text and Return give the text back, a
+// click on OK closes the dialog. The test starts its own Xvfb on a free
+// display number and skips itself when Xvfb or xdotool is not installed.
+#include "host/HostClasses.h"
+#include "win/display/display.h"
+#include "win/kernel/kernel.h"
+#include "win/user/user.h"
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+// The X and SDL libraries keep memory for the life of the process.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\nleak:libXcursor\nleak:libXi\nleak:libXext\n"
+           "leak:libXrandr\nleak:libXss\nleak:libXfixes\nleak:libXrender\nleak:libXinerama\n";
+}
+
+namespace {
+
+using namespace win;
+
+bool installed(const char* program)
+{
+    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Runs a command and gives its first line of output ("" when it failed).
+std::string run(const std::string& command)
+{
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return "";
+    char line[256] = {};
+    const bool got = std::fgets(line, sizeof line, pipe) != nullptr;
+    const int status = pclose(pipe);
+    std::string text = got ? line : "";
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return status == 0 ? text : "";
+}
+
+class XServer {
+public:
+    // Starts Xvfb on a display number it picks itself; false when it did not come up.
+    bool start()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return false;
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        pollfd watch{fds[0], POLLIN, 0};
+        while (poll(&watch, 1, 10000) > 0) {
+            char c = 0;
+            if (read(fds[0], &c, 1) != 1 || c == '\n')
+                break;
+            number.push_back(c);
+        }
+        close(fds[0]);
+        if (number.empty())
+            return false;
+        m_display = ":" + number;
+        return true;
+    }
+    ~XServer()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    const std::string& display() const { return m_display; }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
+constexpr const char* kTitle = "QUILLBOX display test";
+
+std::string g_text;
+std::atomic<int> g_ok_x{-1}, g_ok_y{-1};
+
+// GETSTR's procedure for the test: a caption xdotool can find, the OK
+// button's place for the click, the edit's text on OK, and a deadline so
+// that a failure never hangs the test.
+BOOL test_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_INITDIALOG: {
+        SetWindowText(dialog, kTitle);
+        RECT window{}, ok{};
+        GetWindowRect(dialog, &window);
+        GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
+        g_ok_x = (ok.left + ok.right) / 2 - window.left;
+        g_ok_y = (ok.top + ok.bottom) / 2 - window.top;
+        SetTimer(dialog, 1, 30000, nullptr);
+        return TRUE;
+    }
+    case WM_TIMER: EndDialog(dialog, -2); return TRUE;
+    case WM_COMMAND:
+        if (wParam == IDOK) {
+            char text[64] = {};
+            GetDlgItemText(dialog, 102, text, sizeof text);
+            g_text = text;
+            EndDialog(dialog, IDOK);
+        } else if (wParam == IDCANCEL) {
+            EndDialog(dialog, IDCANCEL);
+        }
+        return TRUE;
+    default: return FALSE;
+    }
+}
+
+class EndToEnd : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!installed("Xvfb") || !installed("xdotool"))
+            GTEST_SKIP() << "Xvfb or xdotool is not installed: the end-to-end display test does not run";
+        ASSERT_TRUE(m_server.start()) << "Xvfb did not start";
+        setenv("DISPLAY", m_server.display().c_str(), 1);
+        reset_user_state();
+        ASSERT_TRUE(host::register_host_classes());
+        m_library = LoadLibrary("QUILLBOX.DLL");
+        ASSERT_GT(m_library, 32);
+        std::string error;
+        ASSERT_TRUE(display::start_display(display::DisplayChoice::Sdl, error)) << error;
+    }
+    void TearDown() override
+    {
+        display::stop_display();
+        reset_user_state();
+        if (m_library > 32)
+            FreeLibrary(m_library);
+    }
+
+    // Runs the dialog while a person (commands, in order, on the dialog's
+    // window) works it from another thread.
+    int run_dialog(std::function<void(const std::string& window)> person)
+    {
+        g_text.clear();
+        std::thread worker([person] {
+            const std::string window = run(std::string("timeout 20 xdotool search --sync --name '") + kTitle + "'");
+            if (!window.empty()) {
+                run("xdotool windowfocus --sync " + window);
+                person(window);
+            }
+        });
+        const int result = DialogBoxParam(m_library, "GETSTR", 0, test_proc, 0);
+        worker.join();
+        return result;
+    }
+
+    XServer m_server;
+    HINSTANCE m_library = 0;
+};
+
+TEST_F(EndToEnd, TypedTextAndReturnGiveTheTextBack)
+{
+    const int result = run_dialog([](const std::string& window) {
+        run("xdotool type --window " + window + " --delay 30 hello");
+        run("xdotool key --window " + window + " Return");
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(g_text, "hello");
+}
+
+TEST_F(EndToEnd, AClickOnOkClosesTheDialog)
+{
+    const int result = run_dialog([](const std::string& window) {
+        for (int i = 0; i < 100 && g_ok_x < 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        run("xdotool mousemove --window " + window + " " + std::to_string(g_ok_x.load()) + " " +
+            std::to_string(g_ok_y.load()) + " click 1");
+    });
+    EXPECT_EQ(result, IDOK);
+}
+
+} // namespace
