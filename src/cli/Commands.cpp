@@ -22,6 +22,13 @@ std::span<const Command> commands()
          "Runs the statements of SCRIPT and prints the transcript. Exits 0 when every\n"
          "expectation held, 1 otherwise, naming the failed line.",
          run_script},
+        {"tour", "the guided tour: every dialog, driven by the robot",
+         "usage: quillbox [--headless] tour [--output DIR] [--pace MS]\n\n"
+         "Opens every dialog of the library with sample content and lets the robot\n"
+         "fill it in. On a display it plays at a person's pace (MS between steps,\n"
+         "700 by default); headless it plays at once. Either way it writes a\n"
+         "picture before every step and the transcript into DIR (quillbox-tour).",
+         run_tour},
     };
     return table;
 }

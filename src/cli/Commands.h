@@ -30,5 +30,6 @@ std::span<const Command> commands();
 int run_call(const GlobalOptions& options, const std::vector<std::string>& arguments);
 int run_list_exports(const GlobalOptions& options, const std::vector<std::string>& arguments);
 int run_script(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_tour(const GlobalOptions& options, const std::vector<std::string>& arguments);
 
 } // namespace cli

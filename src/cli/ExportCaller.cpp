@@ -153,6 +153,12 @@ bool ExportCaller::call(const std::string& name, const std::vector<CallArgument>
     return true;
 }
 
+bool ExportCaller::is_built(const std::string& name)
+{
+    std::string error;
+    return load(error) && win::GetProcAddress(m_library, name.c_str()) != nullptr;
+}
+
 bool ExportCaller::set_string_variable(const std::string& name, const std::string& value, std::string& error)
 {
     if (!load(error))

@@ -31,6 +31,9 @@ public:
     bool load(std::string& error);
     void set_host_window(win::HWND host) { m_host = host; }
 
+    // Whether the library has the export (loading it if need be).
+    bool is_built(const std::string& name);
+
     bool call(const std::string& name, const std::vector<CallArgument>& arguments, CallOutcome& outcome,
               std::string& error);
 

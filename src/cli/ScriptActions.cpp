@@ -4,6 +4,7 @@
 
 #include "cli/QuotedText.h"
 #include "win/robot/Inspect.h"
+#include "win/render/render.h"
 #include "win/robot/Robot.h"
 #include "win/user/controls/controls.h"
 
@@ -29,7 +30,8 @@ bool find_target(const std::string& word, ActionTarget& target, std::string& err
     std::string name;
     if (!word_text(word, name, error))
         return false;
-    target.control = find_control(target.dialog, name);
+    // A quoted word names a control by its text, even "19200"; a bare number is an id.
+    target.control = word[0] == '"' ? find_control_by_text(target.dialog, name) : find_control(target.dialog, name);
     if (!target.control) {
         error = "the dialog has no control " + word;
         return false;
@@ -231,8 +233,12 @@ bool run_action(ScriptContext& context, const std::vector<std::string>& words, s
         return true;
     }
     if (action == "snapshot") {
-        error = "snapshots need the renderer, which this build does not have yet";
-        return false;
+        std::string file;
+        if (!needs(2, "snapshot \"file.png\"") || !word_text(words[1], file, error))
+            return false;
+        if (!context.snapshot_folder.empty() && !file.empty() && file[0] != '/')
+            file = context.snapshot_folder + "/" + file;
+        return win::render::write_snapshot(file, active_dialog(), error);
     }
     error = "unknown action " + action;
     return false;

@@ -16,6 +16,8 @@ struct ScriptContext {
     win::HWND host = 0;
     CallOutcome last;
     bool have_call = false;
+    // Where relative snapshot names go ("" = the working directory).
+    std::string snapshot_folder;
     // The second half of an action that must see the queue's effect of its
     // first half (a combo box dropped before its item is clicked); runs at
     // the next idle moment, before the next step.

@@ -10,13 +10,15 @@
 
 namespace cli {
 
-ScriptRunner::ScriptRunner(std::ostream& transcript)
+ScriptRunner::ScriptRunner(std::ostream& transcript, PlayOptions options)
     : m_transcript(transcript)
+    , m_options(std::move(options))
 {
     host::register_host_classes();
     m_host = std::make_unique<host::HostWindow>("QUILLBOX host");
     m_context.host = m_host->handle();
     m_context.caller.set_host_window(m_context.host);
+    m_context.snapshot_folder = m_options.picture_folder;
 }
 
 ScriptRunner::~ScriptRunner() = default;
@@ -57,6 +59,8 @@ bool ScriptRunner::run_statement(const Statement& statement)
     std::string error;
     switch (statement.kind) {
     case Statement::Kind::Expect:
+        if (m_skipping_expectations)
+            return true;
         if (!check_expectation(m_context, {line.words.begin() + 1, line.words.end()}, true, error))
             return fail(line.number, error);
         return true;
@@ -77,6 +81,12 @@ bool ScriptRunner::run_host(const ScriptLine& line)
 bool ScriptRunner::run_call(const Statement& statement)
 {
     const ScriptLine& line = statement.line;
+    if (m_options.skip_unbuilt_calls && !m_context.caller.is_built(line.words[0])) {
+        m_transcript << line.words[0] << " (passed over: not built into this library yet)\n";
+        m_skipping_expectations = true;
+        return true;
+    }
+    m_skipping_expectations = false;
     std::vector<CallArgument> arguments;
     std::string error;
     for (size_t i = 1; i < line.words.size(); ++i) {
@@ -91,6 +101,9 @@ bool ScriptRunner::run_call(const Statement& statement)
     int next_step_line = 0;
     {
         StepPlayer player(m_context, statement.steps, &m_transcript, m_source, line.number);
+        if (!m_options.picture_folder.empty())
+            player.set_pictures(m_options.picture_folder, line.words[0], &m_pictures);
+        player.set_pace(std::chrono::milliseconds(m_options.pace_milliseconds));
         called = m_context.caller.call(line.words[0], arguments, m_context.last, error);
         step_failure = player.failure();
         steps_left = player.steps_left();

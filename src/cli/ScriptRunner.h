@@ -22,9 +22,16 @@ class HostWindow;
 
 namespace cli {
 
+// How a script is played; the defaults are those of `quillbox run`.
+struct PlayOptions {
+    std::string picture_folder;      // a picture before every step goes here ("" = none)
+    int pace_milliseconds = 0;       // a pause before every step, for a person watching
+    bool skip_unbuilt_calls = false; // calls of exports this library lacks are passed over
+};
+
 class ScriptRunner {
 public:
-    explicit ScriptRunner(std::ostream& transcript);
+    explicit ScriptRunner(std::ostream& transcript, PlayOptions options = {});
     ~ScriptRunner();
 
     bool run_file(const std::string& path);
@@ -39,6 +46,9 @@ private:
     bool fail(int line, const std::string& message);
 
     std::ostream& m_transcript;
+    PlayOptions m_options;
+    int m_pictures = 0;
+    bool m_skipping_expectations = false; // after a call that was passed over
     ScriptContext m_context;
     std::unique_ptr<host::HostWindow> m_host;
     std::string m_source;

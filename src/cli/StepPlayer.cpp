@@ -1,7 +1,9 @@
 #include "cli/StepPlayer.h"
 
+#include "win/render/render.h"
 #include "win/robot/Inspect.h"
 
+#include <cstdio>
 #include <ostream>
 #include <thread>
 
@@ -41,8 +43,28 @@ void StepPlayer::echo(const ScriptLine& step)
     *m_transcript << "  > " << step.text.substr(step.text.find_first_not_of("> \t")) << '\n';
 }
 
+void StepPlayer::set_pictures(const std::string& folder, const std::string& name, int* counter)
+{
+    m_picture_folder = folder;
+    m_picture_name = name;
+    m_picture_counter = counter;
+}
+
+bool StepPlayer::take_picture()
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d-", ++*m_picture_counter);
+    std::string error;
+    std::string path = m_picture_folder + "/" + number + m_picture_name + ".png";
+    return win::render::write_snapshot(path, win::robot::active_dialog(), error) || fail(m_last_line, error);
+}
+
 bool StepPlayer::run_step(const ScriptLine& step)
 {
+    if (m_pace.count() > 0)
+        std::this_thread::sleep_for(m_pace);
+    if (!m_picture_folder.empty() && !take_picture())
+        return false;
     echo(step);
     m_last_line = step.number;
     std::string error;

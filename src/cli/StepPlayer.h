@@ -34,6 +34,11 @@ public:
     // fails; a dialog command lets a person go on (the display's handler).
     enum class WhenDone { Fail, HandOver };
     void set_when_done(WhenDone when_done) { m_when_done = when_done; }
+    // Before each step: a picture of the active dialog, "NNN-NAME.png" in
+    // folder (numbered by counter, which the caller keeps across calls), and
+    // a pause of pace so a person can follow.
+    void set_pictures(const std::string& folder, const std::string& name, int* counter);
+    void set_pace(std::chrono::milliseconds pace) { m_pace = pace; }
 
     // After the call: the first failure ("source:line: message"), or empty.
     const std::string& failure() const { return m_failure; }
@@ -44,6 +49,7 @@ public:
 private:
     bool on_idle();
     bool run_step(const ScriptLine& step);
+    bool take_picture();
     bool wait_for_deadline();
     bool fail(int line, const std::string& message);
     void echo(const ScriptLine& step);
@@ -59,6 +65,10 @@ private:
     std::optional<std::chrono::steady_clock::time_point> m_deadline;
     bool m_timed_out = false;
     WhenDone m_when_done = WhenDone::Fail;
+    std::string m_picture_folder;
+    std::string m_picture_name;
+    int* m_picture_counter = nullptr;
+    std::chrono::milliseconds m_pace {0};
     win::IdleHandler m_previous;
 };
 

@@ -61,8 +61,13 @@ HWND find_control(HWND dialog, const std::string& name)
 {
     if (is_number(name))
         return GetDlgItem(dialog, std::atoi(name.c_str()));
+    return find_control_by_text(dialog, name);
+}
+
+HWND find_control_by_text(HWND dialog, const std::string& text)
+{
     for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        if (same_label(text_of(child), name))
+        if (same_label(text_of(child), text))
             return child;
     return 0;
 }

@@ -12,6 +12,8 @@ namespace win::robot {
 // A control of a dialog named by its id ("105") or its text, compared
 // ignoring "&" and case. 0 when there is none.
 HWND find_control(HWND dialog, const std::string& name);
+// Only by text, also when the text is a number ("19200").
+HWND find_control_by_text(HWND dialog, const std::string& text);
 // The window text.
 std::string text_of(HWND window);
 // Compares two texts as the robot names things: "&" dropped, case ignored.
