@@ -6,3 +6,4 @@
 #include "win/user/user.h"
 #include "win/user/comm/comm.h"
 #include "win/gdi/gdi.h"
+#include "win/commdlg/commdlg.h"

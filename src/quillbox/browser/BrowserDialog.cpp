@@ -87,6 +87,13 @@ void fill_file_type_list(win::HWND dialog)
         send(dialog, kFileTypeList, win::CB_SELECTSTRING, static_cast<win::WPARAM>(-1), text_parameter(filter->name.c_str()));
 }
 
+// A group box is only a frame: it has nothing to enable, and disabled it
+// would take the clicks meant for the lists inside it.
+bool is_frame(win::HWND control)
+{
+    return (win::GetWindowLong(control, win::GWL_STYLE) & win::BS_TYPEMASK) == win::BS_GROUPBOX;
+}
+
 void show_folder_controls(win::HWND dialog)
 {
     const FolderSetting& folders = g_browser->folders;
@@ -96,9 +103,11 @@ void show_folder_controls(win::HWND dialog)
         win::ShowWindow(win::GetDlgItem(dialog, kFolderFrame), win::SW_SHOW);
         SetCheckState(dialog, kFolderCheck, folders.folder_value);
     }
-    for (int16_t id : {kFolderCheck, kFolderFrame})
-        if (win::HWND control = win::GetDlgItem(dialog, id))
+    for (int16_t id : {kFolderCheck, kFolderFrame}) {
+        win::HWND control = win::GetDlgItem(dialog, id);
+        if (control && !is_frame(control))
             win::EnableWindow(control, in_use);
+    }
 }
 
 win::BOOL on_init_dialog(win::HWND dialog)

@@ -29,6 +29,9 @@ void destroy_text_file_readers();
 void construct_message_dialogs();
 void destroy_message_dialogs();
 
+void construct_common_dialogs();
+void destroy_common_dialogs();
+
 void construct_browser_state();
 void destroy_browser_state();
 

@@ -14,6 +14,7 @@ constexpr ModuleInitialiser kInitialisers[] = {
     {"two-column list", construct_two_column_list, destroy_two_column_list},
     {"check boxes", construct_check_boxes, destroy_check_boxes},
     {"serial port", construct_serial_port, destroy_serial_port},
+    {"common dialog wrappers", construct_common_dialogs, destroy_common_dialogs},
     {"string functions", construct_string_functions, destroy_string_functions},
     {"text file reader", construct_text_file_readers, destroy_text_file_readers},
     {"message dialogs", construct_message_dialogs, destroy_message_dialogs},

@@ -1,0 +1,61 @@
+#include "win/gdi/FontFamilies.h"
+
+#include "win/gdi/FontMapper.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <strings.h>
+
+namespace win {
+namespace {
+
+// Windows faces that programs ask for by name.
+constexpr const char* kWindowsFaces[] = {"MS Sans Serif", "MS Serif", "Helv", "Tms Rmn", "System", "Courier",
+                                         "Courier New", "Arial", "Times New Roman"};
+
+std::vector<std::string> fontconfig_families()
+{
+    std::vector<std::string> families;
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch && family)
+            families.emplace_back(reinterpret_cast<const char*>(family));
+    }
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    if (objects)
+        FcObjectSetDestroy(objects);
+    if (pattern)
+        FcPatternDestroy(pattern);
+    return families;
+}
+
+bool installed(const std::vector<std::string>& families, std::string_view family)
+{
+    return std::any_of(families.begin(), families.end(), [&](const std::string& f) { return f == family; });
+}
+
+} // namespace
+
+std::vector<std::string> font_family_names()
+{
+    std::vector<std::string> families = fontconfig_families();
+    std::vector<std::string> names = families;
+    for (const char* face : kWindowsFaces) {
+        std::string_view family = gdi::aliased_family(face);
+        if (!family.empty() && installed(families, family))
+            names.emplace_back(face);
+    }
+    auto less = [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; };
+    auto same = [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; };
+    std::sort(names.begin(), names.end(), less);
+    names.erase(std::unique(names.begin(), names.end(), same), names.end());
+    return names;
+}
+
+} // namespace win
