@@ -6,7 +6,7 @@
 // client areas) and its look. A window that is new, gone, moved, resized or
 // changed its look damages its old and new boxes; a window marked dirty (an
 // invalidation, or any change the window manager noted on it) damages its
-// box. Focus, activation and caret damage the boxes they left and entered.
+// box, or only the part of its client area that InvalidateRect named. Focus, activation and caret damage the boxes they left and entered.
 // Damaged boxes are merged and the window tree is painted clipped to each.
 #include "win/render/render.h"
 
@@ -131,6 +131,16 @@ CaretSeen caret_seen(const SeenMap& seen)
     return {found->second.top, box.intersect(found->second.box)};
 }
 
+// A part of a window's client area as a box of its top-level window's picture.
+Box client_part(HWND hwnd, const Seen& seen, const RECT& part)
+{
+    RECT top{};
+    GetWindowRect(seen.top, &top);
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    return Box::of(part).moved(origin.x - top.left, origin.y - top.top).intersect(seen.box);
+}
+
 // What changed between the last walk and this one.
 void compare(const State& s, const SeenMap& now, Damage& damage)
 {
@@ -142,8 +152,8 @@ void compare(const State& s, const SeenMap& now, Damage& damage)
             damage.add(seen.top, seen.box);
             if (before != s.seen.end())
                 damage.add(before->second.top, before->second.box);
-        } else if (is_window_dirty(hwnd)) {
-            damage.add(seen.top, seen.box);
+        } else if (const WindowDamage changed = window_damage(hwnd); changed.any) {
+            damage.add(seen.top, changed.partial ? client_part(hwnd, seen, changed.part) : seen.box);
         }
     }
     for (const auto& [hwnd, seen] : s.seen)
@@ -209,7 +219,7 @@ FrameStats update()
     }
     for (const auto& entry : now)
         if (is_window_dirty(entry.first))
-            ValidateRect(entry.first, nullptr);
+            window_painted(entry.first);
     s.seen = std::move(now);
     s.focus = GetFocus();
     s.active = GetActiveWindow();

@@ -24,6 +24,8 @@ std::vector<HWND> children_of(HWND hwnd);
 void bring_to_top(HWND top_level);
 // Counts a change that the renderer may show and marks the window dirty.
 void note_change(Window* window = nullptr);
+// Drops the record that only a part of a window changed (Paint.cpp).
+void forget_partial_damage(HWND hwnd);
 DWORD change_count();
 
 // ---- Geometry (Geometry.cpp) ---------------------------------------------------------------

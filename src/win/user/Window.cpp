@@ -186,8 +186,10 @@ void bring_to_top(HWND top_level)
 void note_change(Window* window)
 {
     ++g_change_count;
-    if (window)
+    if (window) {
         window->dirty = true;
+        forget_partial_damage(window->handle); // the whole window may look different now
+    }
 }
 
 DWORD change_count()

@@ -1,4 +1,4 @@
-// Showing, enabling and invalidating windows.
+// Showing and enabling windows (invalidating them is in Paint.cpp).
 #include "win/user/UserInternal.h"
 
 namespace win {
@@ -79,29 +79,6 @@ BOOL IsWindowEnabled(HWND hwnd)
 BOOL BringWindowToTop(HWND hwnd)
 {
     return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
-
-BOOL InvalidateRect(HWND hwnd, const RECT*, BOOL)
-{
-    Window* window = find_window(hwnd);
-    if (!window)
-        return FALSE;
-    note_change(window);
-    return TRUE;
-}
-
-BOOL ValidateRect(HWND hwnd, const RECT*)
-{
-    Window* window = find_window(hwnd);
-    if (!window)
-        return FALSE;
-    window->dirty = false;
-    return TRUE;
-}
-
-void UpdateWindow(HWND)
-{
-    // The renderer paints from the window tree; nothing is drawn here.
 }
 
 } // namespace win

@@ -1059,11 +1059,29 @@ BOOL UnionRect(RECT* out, const RECT* a, const RECT* b);
 BOOL EqualRect(const RECT* a, const RECT* b);
 BOOL CopyRect(RECT* out, const RECT* in);
 
-// Painting is done by the renderer from the window tree; these only mark a
-// window as needing it (and count, see window_change_count()).
+// Painting is done by the renderer from the window tree, whatever the
+// windows do with WM_PAINT. InvalidateRect marks a part of the client area
+// (null: all of it) for the renderer and adds it to the window's update
+// region; ValidateRect removes the update region (a rect that covers it,
+// or null); UpdateWindow sends WM_PAINT to the window and its descendants
+// that have an update region. BeginPaint gives a device context and the
+// update rectangle (sending WM_ERASEBKGND first when an invalidation asked
+// for erasing), hides the caret and validates; EndPaint releases both.
+struct PAINTSTRUCT {
+    HDC hdc = 0;
+    BOOL fErase = FALSE;  // the background still needs erasing
+    RECT rcPaint{};       // client coordinates
+    BOOL fRestore = FALSE;
+    BOOL fIncUpdate = FALSE;
+    BYTE rgbReserved[16] = {};
+};
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
 void UpdateWindow(HWND hwnd);
+// The update region's bounds (client coordinates); FALSE when it is empty.
+BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase);
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 
 // ---- Messages --------------------------------------------------------------------------------
 // SendMessage calls the window procedure at once; 0 for a stale handle.
@@ -1331,7 +1349,17 @@ std::vector<HWND> top_level_windows();
 // Counts every change the renderer may need to show (create, destroy, move,
 // show, text, style, invalidate, focus, caret...). Unchanged count: nothing to repaint.
 DWORD window_change_count();
-bool is_window_dirty(HWND hwnd); // invalidated since the last ValidateRect
+bool is_window_dirty(HWND hwnd); // changed since the renderer last painted it
+// What changed in a window since the renderer painted it: nothing, all of
+// it, or (partial) only the part of its client area that InvalidateRect named.
+struct WindowDamage {
+    bool any = false;
+    bool partial = false;
+    RECT part{}; // client coordinates, when partial
+};
+WindowDamage window_damage(HWND hwnd);
+// The renderer has painted the window as it is now.
+void window_painted(HWND hwnd);
 struct CaretState {
     HWND hwnd;          // 0: no caret
     POINT position;     // client coordinates of hwnd

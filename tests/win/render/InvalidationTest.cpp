@@ -16,7 +16,7 @@ TEST_F(Invalidation, TypingACharacterRepaintsOnlyTheEdit)
     ASSERT_NE(dialog, 0);
     HWND edit = GetDlgItem(dialog, 102);
     SetFocus(edit);
-    SendMessage(edit, EM_SETSEL, 0, MAKELONG(0xFFFF, 0xFFFF)); // caret at the end, nothing selected
+    SendMessage(edit, EM_SETSEL, 0, MAKELONG(0x7FFF, 0x7FFF)); // caret at the end, nothing selected
     render::update();
     render::take_repainted(dialog);
     EXPECT_EQ(render::update().pixels, 0) << "nothing changed, nothing is repainted";
