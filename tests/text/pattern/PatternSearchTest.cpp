@@ -287,3 +287,26 @@ TEST(PatternReplace, ReplaceAllAndTheLengthLimit)
 }
 
 } // namespace
+
+namespace {
+
+// A match needs at least as many characters as the pattern has required
+// nodes, so no start nearer the end than that is tried: a long literal
+// pattern over a long text ends at once instead of comparing it at every start.
+TEST(PatternSearch, StartsTooNearTheEndAreNeverTried)
+{
+    const std::string letters(32767, 'a');
+    Pattern pattern(letters.c_str());
+    ASSERT_FALSE(pattern.in_error());
+    quillbox::TextString text(letters.c_str());
+    EXPECT_EQ(pattern.search(text, 98).position, -1);
+    EXPECT_EQ(pattern.search(text, 0).position, 0);
+    EXPECT_EQ(pattern.reverse_search(subject(letters.substr(0, 32766).c_str()), -1).position, -1);
+    Pattern shorter("ab+");
+    EXPECT_EQ(shorter.search(subject("xab"), 0).position, 1);
+    EXPECT_EQ(shorter.search(subject("xab"), 2).position, -1);
+    Pattern optional("a?b");
+    EXPECT_EQ(optional.search(subject("xab"), 2).position, 2);
+}
+
+} // namespace

@@ -355,15 +355,17 @@ bool PatternMatcher::find(int32_t from, PatternMatch& match)
     return false;
 }
 
-// Every match consumes the program's required literal, so no attempt after
-// its last occurrence can succeed. Found once per subject.
+// Every match consumes the program's required literal and at least its
+// shortest match of characters, so no attempt after the literal's last
+// occurrence, or too near the end, can succeed. Found once per subject.
 int32_t PatternMatcher::last_useful_start()
 {
     if (m_last_useful_start != kNotComputed)
         return m_last_useful_start;
+    const int32_t room = m_program.shortest_match() > 0 ? m_length - m_program.shortest_match() : m_length - 1;
     int literal = m_program.required_literal();
     if (literal < 0) {
-        m_last_useful_start = m_length - 1;
+        m_last_useful_start = room;
         return m_last_useful_start;
     }
     auto last_of = [&](int c) -> int32_t {
@@ -376,8 +378,8 @@ int32_t PatternMatcher::last_useful_start()
         uint8_t lower = (upper >= 'A' && upper <= 'Z') ? uint8_t(upper + 32) : upper;
         last = std::max(last_of(upper), last_of(lower));
     }
-    m_last_useful_start = last;
-    return last;
+    m_last_useful_start = std::min(last, room);
+    return m_last_useful_start;
 }
 
 // Reverse search over the subject P (the caller cuts it to the characters a

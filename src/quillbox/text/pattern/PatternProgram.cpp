@@ -131,6 +131,18 @@ void PatternProgram::find_start_facts(std::string_view nodes)
     if (m_has_start_set)
         m_start_character = only_member(m_start_sensitive);
     find_required_literal();
+    find_shortest_match();
+}
+
+// Every character step that is neither optional nor a star consumes one
+// character of every match.
+void PatternProgram::find_shortest_match()
+{
+    for (const PatternStep& step : m_steps) {
+        const bool consumes = step.kind == StepKind::Literal || step.kind == StepKind::Any || step.kind == StepKind::Class;
+        if (consumes && (step.closure == Closure::None || step.closure == Closure::Plus))
+            ++m_shortest_match;
+    }
 }
 
 // A literal that every match must consume: a literal step that is neither

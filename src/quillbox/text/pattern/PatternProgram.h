@@ -71,6 +71,8 @@ public:
     // optional nor a star), or -1. A search can stop once no attempt can
     // still reach one.
     int required_literal() const { return m_required_literal; }
+    // The fewest characters any match consumes.
+    int shortest_match() const { return m_shortest_match; }
 
 private:
     void decode(std::string_view nodes);
@@ -78,6 +80,7 @@ private:
     void find_start_facts(std::string_view nodes);
     void add_start_characters(const PatternStep& step);
     void find_required_literal();
+    void find_shortest_match();
 
     std::vector<PatternStep> m_steps;
     std::vector<CharTable> m_class_tables;
@@ -88,6 +91,7 @@ private:
     bool m_has_start_set = false;
     int m_start_character = -1;
     int m_required_literal = -1;
+    int m_shortest_match = 0;
     CharTable m_start_sensitive;
     CharTable m_start_insensitive;
 };
