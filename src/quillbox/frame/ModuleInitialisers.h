@@ -11,6 +11,9 @@ void destroy_method_scanner();
 void construct_variable_store();
 void destroy_variable_store();
 
+void construct_table_lookup();
+void destroy_table_lookup();
+
 void construct_string_functions();
 void destroy_string_functions();
 

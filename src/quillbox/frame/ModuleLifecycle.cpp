@@ -10,6 +10,7 @@ namespace {
 constexpr ModuleInitialiser kInitialisers[] = {
     {"method scanner", construct_method_scanner, destroy_method_scanner},
     {"variable store", construct_variable_store, destroy_variable_store},
+    {"table lookup", construct_table_lookup, destroy_table_lookup},
     {"host utilities", construct_host_utilities, destroy_host_utilities},
     {"two-column list", construct_two_column_list, destroy_two_column_list},
     {"check boxes", construct_check_boxes, destroy_check_boxes},
