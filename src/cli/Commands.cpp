@@ -1,5 +1,27 @@
 #include "cli/Commands.h"
 
+// The options every dialog subcommand takes, and those of the lists.
+#define QUILLBOX_DIALOG_OPTIONS \
+    "\ncommon options:\n" \
+    "  --title TEXT        the dialog's caption\n" \
+    "  --position X,Y      where the dialog goes (else it is centred)\n" \
+    "  --3d                the 3-D look\n" \
+    "  --timeout SECONDS   close the dialog as its close box would after SECONDS (exit 5)\n" \
+    "  --headless          no display (also the default without one)\n" \
+    "  --snapshot FILE.png a picture of the dialog as it first waits for input\n" \
+    "  --script FILE       robot steps, one a line as after '>' in a script\n" \
+    "Headless, the dialog needs --script or --timeout.\n" \
+    "Exit: 0 OK, 1 Cancel or close box, 5 timeout, 255 error."
+
+#define QUILLBOX_LIST_OPTIONS \
+    "\nlist options:\n" \
+    "  --selected ITEM     the item selected at first\n" \
+    "  --sort none|alpha|numeric   the order of the list (alpha by default)\n" \
+    "  --wide              the wide form of the dialog\n" \
+    "  --separator TEXT    between answers (a new line by default)\n" \
+    "  --index             print 1-based positions among the items instead of texts\n" \
+    "Items are the arguments, or standard input's lines when there are none.\n"
+
 namespace cli {
 
 std::span<const Command> commands()
@@ -29,6 +51,49 @@ std::span<const Command> commands()
          "700 by default); headless it plays at once. Either way it writes a\n"
          "picture before every step and the transcript into DIR (quillbox-tour).",
          run_tour},
+        {"entry", "ask for a line of text",
+         "usage: quillbox entry [--title TEXT] [--text INITIAL] [OPTIONS]\n\nAsks for one line of text and prints it.\n"
+         QUILLBOX_DIALOG_OPTIONS,
+         run_entry},
+        {"password", "ask for a password",
+         "usage: quillbox password [--title TEXT] [--text INITIAL] [OPTIONS]\n\nAsks for a password (characters hidden) and prints it; it is shown nowhere else.\n"
+         QUILLBOX_DIALOG_OPTIONS,
+         run_password},
+        {"int", "ask for an integer within bounds",
+         "usage: quillbox int [--title TEXT] [--value N] [--min N] [--max N] [OPTIONS]\n\nAsks for a 32-bit integer between --min and --max and prints it. With --value\nthe entry starts with N, otherwise empty.\n"
+         QUILLBOX_DIALOG_OPTIONS,
+         run_int},
+        {"number", "ask for a number within bounds",
+         "usage: quillbox number [--title TEXT] [--value X] [--min X] [--max X] [OPTIONS]\n\nAsks for a number between --min and --max and prints it as it was written.\n"
+         QUILLBOX_DIALOG_OPTIONS,
+         run_number},
+        {"lines", "ask for several lines of text",
+         "usage: quillbox lines [--title TEXT] [--text INITIAL] [--wrap] [OPTIONS]\n\nAsks for several lines (Ctrl+Enter is OK) and prints them; --wrap wraps words.\n"
+         QUILLBOX_DIALOG_OPTIONS,
+         run_lines},
+        {"list", "choose one item of a list",
+         "usage: quillbox list [--title TEXT] [LIST OPTIONS] [OPTIONS] [ITEM...]\n\nShows a drop-down list and prints the chosen item.\n"
+         QUILLBOX_LIST_OPTIONS
+         QUILLBOX_DIALOG_OPTIONS,
+         run_list},
+        {"columns", "choose one row of a two-column list",
+         "usage: quillbox columns [--title TEXT] [--column HEADING]... [--print-column 1|2|all]\n       [LIST OPTIONS] [OPTIONS] [VALUE...]\n\nShows a one- or two-column list and prints the chosen row's first column\n(--print-column: the second, or all with a tab between). With two --column\nheadings the values fill the cells row by row; otherwise each value is a row\nwhose columns a tab separates. --selected names a row (its start).\n"
+         QUILLBOX_LIST_OPTIONS
+         QUILLBOX_DIALOG_OPTIONS,
+         run_columns},
+        {"multi", "choose several items",
+         "usage: quillbox multi [--title TEXT] [--selected ITEM]... [LIST OPTIONS] [OPTIONS] [ITEM...]\n\nMoves items between two lists and prints the chosen ones, one a line.\n--selected (repeatable) starts an item on the chosen side.\n"
+         QUILLBOX_LIST_OPTIONS
+         QUILLBOX_DIALOG_OPTIONS,
+         run_multi},
+        {"checks", "set named check boxes",
+         "usage: quillbox checks [--title TEXT] [--selected NAME]... [--wide] [--separator TEXT]\n       [--index] [OPTIONS] [NAME...]\n\nShows a check box for each name (--selected ones checked) and prints the\nnames that are checked at OK.\n"
+         QUILLBOX_DIALOG_OPTIONS,
+         run_checks},
+        {"message", "show a message",
+         "usage: quillbox message [--title TEXT] --text MESSAGE [--style attention|info|stop|question]\n       [--centre] [OPTIONS]\n\nShows a message (info by default); question asks OK or Cancel. --centre\ncentres the text (not for stop). Exits 0 for OK, 1 otherwise; prints nothing.\n"
+         QUILLBOX_DIALOG_OPTIONS,
+         run_message},
     };
     return table;
 }

@@ -32,4 +32,21 @@ int run_list_exports(const GlobalOptions& options, const std::vector<std::string
 int run_script(const GlobalOptions& options, const std::vector<std::string>& arguments);
 int run_tour(const GlobalOptions& options, const std::vector<std::string>& arguments);
 
+// The dialog and text subcommands.
+int run_entry(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_password(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_int(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_number(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_lines(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_list(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_columns(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_multi(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_checks(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_message(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_login(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_search(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_comm(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_text(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_scan_methods(const GlobalOptions& options, const std::vector<std::string>& arguments);
+
 } // namespace cli

@@ -1,0 +1,426 @@
+#include "cli/DialogCommand.h"
+
+#include "cli/CallArgument.h"
+#include "cli/StepPlayer.h"
+#include "host/HostClasses.h"
+#include "host/HostWindow.h"
+#include "win/display/display.h"
+#include "win/kernel/kernel.h"
+#include "win/render/render.h"
+#include "win/robot/Inspect.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <unistd.h>
+
+namespace cli {
+namespace {
+
+// Options every dialog subcommand takes.
+const DialogOption kCommonOptions[] = {
+    {"--title", true}, {"--position", true}, {"--3d", false},      {"--timeout", true},
+    {"--headless", false}, {"--snapshot", true}, {"--script", true},
+};
+
+const DialogOption* find_option(const DialogCommandSpec& spec, const std::string& word)
+{
+    for (const DialogOption& option : kCommonOptions)
+        if (word == option.name)
+            return &option;
+    for (const DialogOption& option : spec.options)
+        if (word == option.name)
+            return &option;
+    return nullptr;
+}
+
+bool parse_request(const DialogCommandSpec& spec, const std::vector<std::string>& arguments, DialogRequest& request,
+                   std::string& error)
+{
+    request.command = spec.name;
+    bool options_done = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& word = arguments[i];
+        if (!options_done && word == "--") {
+            options_done = true;
+            continue;
+        }
+        if (options_done || word.size() < 2 || word.compare(0, 2, "--") != 0) {
+            if (!spec.takes_items) {
+                error = "unexpected argument \"" + word + "\"";
+                return false;
+            }
+            request.items.push_back(word);
+            continue;
+        }
+        std::string name = word;
+        std::optional<std::string> inline_value;
+        if (size_t equals = word.find('='); equals != std::string::npos) {
+            name = word.substr(0, equals);
+            inline_value = word.substr(equals + 1);
+        }
+        const DialogOption* option = find_option(spec, name);
+        if (!option) {
+            error = "unknown option " + name;
+            return false;
+        }
+        if (!option->takes_value) {
+            if (inline_value) {
+                error = name + " takes no value";
+                return false;
+            }
+            request.flags.push_back(name);
+        } else if (inline_value) {
+            request.values[name].push_back(*inline_value);
+        } else if (i + 1 < arguments.size()) {
+            request.values[name].push_back(arguments[++i]);
+        } else {
+            error = name + " needs a value";
+            return false;
+        }
+    }
+    return true;
+}
+
+void read_standard_input_items(DialogRequest& request)
+{
+    if (isatty(STDIN_FILENO))
+        return;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        request.items.push_back(line);
+    }
+}
+
+// The robot's steps of --script: one a line, written as after '>' in a script.
+bool read_steps(const std::string& path, std::vector<ScriptLine>& steps, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open the script " + path;
+        return false;
+    }
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        size_t start = line.find_first_not_of(" \t");
+        if (start != std::string::npos && line[start] == '>')
+            start = line.find_first_not_of(" \t", start + 1);
+        if (start == std::string::npos || line[start] == '#')
+            continue;
+        ScriptLine step;
+        step.number = number;
+        step.text = "> " + line.substr(start);
+        if (!split_words(line.substr(start), step.words, error)) {
+            error = path + ":" + std::to_string(number) + ": " + error;
+            return false;
+        }
+        if (step.words.empty())
+            continue;
+        if (step.words[0] != "expect" && !is_action(step.words[0])) {
+            error = path + ":" + std::to_string(number) + ": \"" + step.words[0] + "\" is no robot step";
+            return false;
+        }
+        steps.push_back(std::move(step));
+    }
+    return true;
+}
+
+bool parse_position(const std::string& text, int& x, int& y)
+{
+    size_t comma = text.find(',');
+    if (comma == std::string::npos)
+        return false;
+    const char* end = text.data() + text.size();
+    auto first = std::from_chars(text.data(), text.data() + comma, x);
+    auto second = std::from_chars(text.data() + comma + 1, end, y);
+    return first.ec == std::errc() && first.ptr == text.data() + comma && second.ec == std::errc() && second.ptr == end
+        && x >= -32768 && x <= 32767 && y >= -32768 && y <= 32767;
+}
+
+// The settings that the next dialog uses up, set through the exports.
+bool apply_settings(const ExportTable& library, const DialogRequest& request, std::string& error)
+{
+    if (request.has("--sort")) {
+        const std::string sort = request.value("--sort");
+        int16_t type = sort == "none" ? 0 : sort == "alpha" ? 1 : sort == "numeric" ? 2 : -1;
+        if (type < 0) {
+            error = "--sort takes none, alpha or numeric, not \"" + sort + "\"";
+            return false;
+        }
+        library.function<int16_t (*)(int16_t)>("QBSETLISTSORTTYPE")(type);
+    }
+    if (request.has("--wide"))
+        library.function<void (*)()>("QBUSEWIDELIST")();
+    if (request.has("--position")) {
+        int x = 0, y = 0;
+        if (!parse_position(request.value("--position"), x, y)) {
+            error = "--position takes X,Y (two integers), not \"" + request.value("--position") + "\"";
+            return false;
+        }
+        library.function<void (*)(int16_t, int16_t)>("SETDIALOGPOS")(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    }
+    if (request.has("--3d"))
+        library.function<void (*)()>("QBSET3D")();
+    return true;
+}
+
+void print_answer(const DialogRequest& request, const DialogAnswer& answer)
+{
+    const std::string separator = request.value("--separator", "\n");
+    std::string out;
+    for (size_t i = 0; i < answer.lines.size(); ++i)
+        out += (i ? separator : std::string()) + answer.lines[i];
+    if (!answer.lines.empty())
+        std::printf("%s\n", out.c_str());
+}
+
+// Shows the dialog with the display running; the exit code.
+int show(const DialogCommandSpec& spec, const DialogRequest& request, const std::vector<ScriptLine>& steps,
+         std::optional<std::chrono::steady_clock::time_point> deadline, bool on_screen)
+{
+    const std::string who = std::string("quillbox ") + spec.name + ": ";
+    host::register_host_classes();
+    host::HostWindow host_window("QUILLBOX host");
+    ExportTable library;
+    library.set_host(host_window.handle());
+    std::string error;
+    if (!library.loaded(error) || !apply_settings(library, request, error)) {
+        std::fprintf(stderr, "%s%s\n", who.c_str(), error.c_str());
+        return kExitError;
+    }
+    ScriptContext context;
+    context.host = host_window.handle();
+    context.caller.set_host_window(context.host);
+    DialogAnswer answer;
+    bool shown = false;
+    std::string failure;
+    bool timed_out = false;
+    size_t steps_left = 0;
+    int next_line = 0;
+    std::string snapshot_error;
+    {
+        StepPlayer player(context, steps, nullptr, request.value("--script", "steps"), 0);
+        if (deadline)
+            player.set_deadline(*deadline);
+        if (on_screen)
+            player.set_when_done(StepPlayer::WhenDone::HandOver);
+        // The snapshot: the first idle moment with a dialog up, before any step.
+        const std::string snapshot = request.value("--snapshot");
+        bool taken = snapshot.empty();
+        win::IdleHandler steps_handler;
+        steps_handler = win::set_idle_handler([&] {
+            if (!taken && win::robot::active_dialog()) {
+                taken = true;
+                win::render::write_snapshot(snapshot, win::robot::active_dialog(), snapshot_error);
+            }
+            return steps_handler();
+        });
+        shown = spec.show(library, request, answer, error);
+        win::set_idle_handler(steps_handler);
+        failure = player.failure();
+        timed_out = player.timed_out();
+        steps_left = player.steps_left();
+        next_line = player.next_step_line();
+    }
+    if (!shown) {
+        std::fprintf(stderr, "%s%s\n", who.c_str(), error.c_str());
+        return kExitError;
+    }
+    if (!failure.empty()) {
+        std::fprintf(stderr, "%s%s\n", who.c_str(), failure.c_str());
+        return kExitError;
+    }
+    if (!snapshot_error.empty()) {
+        std::fprintf(stderr, "%s--snapshot: %s\n", who.c_str(), snapshot_error.c_str());
+        return kExitError;
+    }
+    if (timed_out)
+        return kExitTimeout;
+    if (steps_left > 0) {
+        std::fprintf(stderr, "%s%s:%d: the dialog ended while %zu step(s) were left\n", who.c_str(),
+                     request.value("--script").c_str(), next_line, steps_left);
+        return kExitError;
+    }
+    if (!answer.confirmed)
+        return kExitCancel;
+    print_answer(request, answer);
+    return kExitOk;
+}
+
+} // namespace
+
+bool DialogRequest::has(const std::string& option) const
+{
+    return values.count(option) || std::find(flags.begin(), flags.end(), option) != flags.end();
+}
+
+std::string DialogRequest::value(const std::string& option, const std::string& fallback) const
+{
+    auto found = values.find(option);
+    return found == values.end() || found->second.empty() ? fallback : found->second.back();
+}
+
+const std::vector<std::string>& DialogRequest::all(const std::string& option) const
+{
+    static const std::vector<std::string> none;
+    auto found = values.find(option);
+    return found == values.end() ? none : found->second;
+}
+
+ExportTable::ExportTable()
+    : m_library(win::LoadLibrary("QUILLBOX.DLL"))
+{
+}
+
+ExportTable::~ExportTable()
+{
+    if (m_library > 32)
+        win::FreeLibrary(m_library);
+}
+
+bool ExportTable::loaded(std::string& error) const
+{
+    if (m_library > 32)
+        return true;
+    error = "cannot load QUILLBOX.DLL (error " + std::to_string(m_library) + "): libquillbox.so is not on the module path";
+    return false;
+}
+
+win::FARPROC ExportTable::address(const char* name) const
+{
+    return m_library > 32 ? win::GetProcAddress(m_library, name) : nullptr;
+}
+
+bool integer_option(const DialogRequest& request, const std::string& option, long fallback, long lowest,
+                    long highest, long& value, std::string& error)
+{
+    value = fallback;
+    if (!request.has(option))
+        return true;
+    const std::string text = request.value(option);
+    auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (status != std::errc() || end != text.data() + text.size() || value < lowest || value > highest) {
+        error = option + " takes an integer from " + std::to_string(lowest) + " to " + std::to_string(highest)
+            + ", not \"" + text + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool number_option(const DialogRequest& request, const std::string& option, double fallback, double& value,
+                   std::string& error)
+{
+    value = fallback;
+    if (!request.has(option))
+        return true;
+    const std::string text = request.value(option);
+    auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (status != std::errc() || end != text.data() + text.size() || value != value) {
+        error = option + " takes a number, not \"" + text + "\"";
+        return false;
+    }
+    return true;
+}
+
+std::string join_lines(const std::vector<std::string>& items, const char* separator)
+{
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i)
+        text += (i ? separator : "") + items[i];
+    return text;
+}
+
+std::vector<std::string> split_lines(const std::string& text, char separator)
+{
+    std::vector<std::string> lines;
+    if (text.empty())
+        return lines;
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find(separator, start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+size_t item_index(const std::vector<std::string>& items, const std::string& text, bool ignore_case)
+{
+    auto same = [&](const std::string& a) {
+        if (!ignore_case)
+            return a == text;
+        return a.size() == text.size() && std::equal(a.begin(), a.end(), text.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    for (size_t i = 0; i < items.size(); ++i)
+        if (same(items[i]))
+            return i + 1;
+    return 0;
+}
+
+int run_dialog_command(const DialogCommandSpec& spec, const GlobalOptions& options,
+                       const std::vector<std::string>& arguments)
+{
+    const std::string who = std::string("quillbox ") + spec.name + ": ";
+    DialogRequest request;
+    std::string error;
+    if (!parse_request(spec, arguments, request, error)) {
+        std::fprintf(stderr, "%s%s (quillbox %s --help)\n", who.c_str(), error.c_str(), spec.name);
+        return kExitError;
+    }
+    if (spec.takes_items && request.items.empty())
+        read_standard_input_items(request);
+    std::vector<ScriptLine> steps;
+    if (request.has("--script") && !read_steps(request.value("--script"), steps, error)) {
+        std::fprintf(stderr, "%s%s\n", who.c_str(), error.c_str());
+        return kExitError;
+    }
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    if (request.has("--timeout")) {
+        double seconds = 0;
+        if (!number_option(request, "--timeout", 0, seconds, error) || seconds < 0 || seconds > 86400 * 365) {
+            std::fprintf(stderr, "%s--timeout takes a number of seconds, not \"%s\"\n", who.c_str(),
+                         request.value("--timeout").c_str());
+            return kExitError;
+        }
+        deadline = std::chrono::steady_clock::now()
+            + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    }
+    const bool headless = options.headless || request.has("--headless");
+    if (!win::display::start_display(headless ? win::display::DisplayChoice::Headless
+                                              : win::display::configured_display(),
+                                     error)) {
+        std::fprintf(stderr, "%s%s\n", who.c_str(), error.c_str());
+        return kExitError;
+    }
+    const bool on_screen = win::display::running_display() == "sdl";
+    if (!on_screen && !request.has("--script") && !deadline) {
+        win::display::stop_display();
+        std::fprintf(stderr,
+                     "%sthere is no display, so the dialog cannot wait for anyone: give robot steps with --script "
+                     "FILE or an end with --timeout SECONDS\n",
+                     who.c_str());
+        return kExitError;
+    }
+    int code = show(spec, request, steps, deadline, on_screen);
+    win::display::stop_display();
+    return code;
+}
+
+} // namespace cli

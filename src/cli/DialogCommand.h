@@ -1,0 +1,90 @@
+// What every dialog subcommand shares: its options, the display, the robot's
+// steps from --script, the --timeout deadline, the first-wait snapshot, the
+// library's exports and the way the answer and the exit code come out.
+//
+// A subcommand names the options it takes beyond the common ones and gives a
+// function that calls its export; the rest happens here.
+#pragma once
+
+#include "cli/Commands.h"
+#include "win/types.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// The command line of a dialog subcommand, parsed.
+struct DialogRequest {
+    std::string command;                             // "entry", "list", ...
+    std::map<std::string, std::vector<std::string>> values; // "--title" -> its values, in order
+    std::vector<std::string> flags;                  // "--wide", "--3d", ...
+    std::vector<std::string> items;                  // arguments, or standard input's lines
+
+    bool has(const std::string& option) const;
+    // The last value of an option, or fallback.
+    std::string value(const std::string& option, const std::string& fallback = "") const;
+    const std::vector<std::string>& all(const std::string& option) const;
+};
+
+// How the dialog ended, as the subcommand's function saw it.
+struct DialogAnswer {
+    bool confirmed = false;
+    std::vector<std::string> lines; // printed one a line (or joined by --separator)
+};
+
+// The library, loaded through the system layer as any host loads it.
+class ExportTable {
+public:
+    ExportTable();
+    ~ExportTable();
+    bool loaded(std::string& error) const;
+    win::HWND host() const { return m_host; }
+    void set_host(win::HWND host) { m_host = host; }
+    // The typed address of an export; null if it is not built.
+    template <class Function> Function function(const char* name) const
+    {
+        return reinterpret_cast<Function>(address(name));
+    }
+    // The host window as a dialog's parent parameter.
+    uint16_t parent() const { return static_cast<uint16_t>(m_host); }
+
+private:
+    win::FARPROC address(const char* name) const;
+    win::HINSTANCE m_library = 0;
+    win::HWND m_host = 0;
+};
+
+struct DialogOption {
+    const char* name;  // "--value"
+    bool takes_value;
+};
+
+struct DialogCommandSpec {
+    const char* name;
+    std::vector<DialogOption> options;  // beyond the common ones
+    bool takes_items = false;           // items as arguments or standard input's lines
+    // Calls the export. False with a message for a request it cannot make.
+    std::function<bool(const ExportTable&, const DialogRequest&, DialogAnswer&, std::string&)> show;
+};
+
+// Parses, shows and answers; the exit code as zenity's.
+int run_dialog_command(const DialogCommandSpec& spec, const GlobalOptions& options,
+                       const std::vector<std::string>& arguments);
+
+// A number option: false with a message naming the option when it is not one.
+bool integer_option(const DialogRequest& request, const std::string& option, long fallback, long lowest,
+                    long highest, long& value, std::string& error);
+bool number_option(const DialogRequest& request, const std::string& option, double fallback, double& value,
+                   std::string& error);
+
+// Items joined as the list exports take them: one a line.
+std::string join_lines(const std::vector<std::string>& items, const char* separator = "\n");
+std::vector<std::string> split_lines(const std::string& text, char separator = '\n');
+// 1-based position of text among items (0 when absent), ignoring case when asked.
+size_t item_index(const std::vector<std::string>& items, const std::string& text, bool ignore_case = false);
+
+} // namespace cli

@@ -1,0 +1,119 @@
+// quillbox entry|password|int|number|lines: the entry dialogs from the shell.
+#include "cli/Commands.h"
+#include "cli/DialogCommand.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace cli {
+namespace {
+
+using TextEntry = const char* (*)(uint16_t, const char*, const char*, int16_t*);
+
+DialogCommandSpec text_entry(const char* name, const char* export_name)
+{
+    return {name, {{"--text", true}}, false,
+            [export_name](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string&) {
+                int16_t cancelled = 0;
+                const char* text = library.function<TextEntry>(export_name)(
+                    library.parent(), request.value("--title").c_str(), request.value("--text").c_str(), &cancelled);
+                answer.confirmed = cancelled == 0;
+                if (answer.confirmed)
+                    answer.lines.push_back(text ? text : "");
+                return true;
+            }};
+}
+
+} // namespace
+
+int run_entry(const GlobalOptions& options, const std::vector<std::string>& arguments)
+{
+    return run_dialog_command(text_entry("entry", "GETSTRING"), options, arguments);
+}
+
+int run_password(const GlobalOptions& options, const std::vector<std::string>& arguments)
+{
+    return run_dialog_command(text_entry("password", "GETPASSWORD"), options, arguments);
+}
+
+int run_int(const GlobalOptions& options, const std::vector<std::string>& arguments)
+{
+    DialogCommandSpec spec {"int", {{"--value", true}, {"--min", true}, {"--max", true}}, false,
+        [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+            constexpr long kLow = std::numeric_limits<int32_t>::min();
+            constexpr long kHigh = std::numeric_limits<int32_t>::max();
+            long value = 0, lowest = 0, highest = 0;
+            if (!integer_option(request, "--value", 0, kLow, kHigh, value, error)
+                || !integer_option(request, "--min", kLow, kLow, kHigh, lowest, error)
+                || !integer_option(request, "--max", kHigh, kLow, kHigh, highest, error))
+                return false;
+            if (lowest > highest) {
+                error = "--min is above --max";
+                return false;
+            }
+            int32_t cell = static_cast<int32_t>(value);
+            using GetInt = int16_t (*)(uint16_t, const char*, int32_t*, int32_t, int32_t, int16_t);
+            int16_t ok = library.function<GetInt>("GETINT")(library.parent(), request.value("--title").c_str(), &cell,
+                                                            static_cast<int32_t>(lowest), static_cast<int32_t>(highest),
+                                                            request.has("--value") ? 1 : 0);
+            answer.confirmed = ok == 1;
+            if (answer.confirmed)
+                answer.lines.push_back(std::to_string(cell));
+            return true;
+        }};
+    return run_dialog_command(spec, options, arguments);
+}
+
+int run_number(const GlobalOptions& options, const std::vector<std::string>& arguments)
+{
+    DialogCommandSpec spec {"number", {{"--value", true}, {"--min", true}, {"--max", true}}, false,
+        [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+            double value = 0, lowest = 0, highest = 0;
+            if (!number_option(request, "--value", 0, value, error)
+                || !number_option(request, "--min", -1e300, lowest, error)
+                || !number_option(request, "--max", 1e300, highest, error))
+                return false;
+            if (lowest > highest) {
+                error = "--min is above --max";
+                return false;
+            }
+            using GetNumber = const char* (*)(uint16_t, const char*, double, double, double, int16_t);
+            const char* text = library.function<GetNumber>("GETNUMBER")(
+                library.parent(), request.value("--title").c_str(), value, lowest, highest, request.has("--value") ? 1 : 0);
+            // A confirmed number is never empty: the dialog keeps an empty entry open.
+            answer.confirmed = text && *text;
+            if (answer.confirmed)
+                answer.lines.push_back(text);
+            return true;
+        }};
+    return run_dialog_command(spec, options, arguments);
+}
+
+int run_lines(const GlobalOptions& options, const std::vector<std::string>& arguments)
+{
+    DialogCommandSpec spec {"lines", {{"--text", true}, {"--wrap", false}}, false,
+        [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string&) {
+            // The edit keeps CR LF line ends; the shell's are LF.
+            std::string initial;
+            for (char c : request.value("--text"))
+                initial += c == '\n' ? std::string("\r\n") : std::string(1, c);
+            int16_t cancelled = 0;
+            using GetLines = const char* (*)(uint16_t, const char*, const char*, int16_t, int16_t*);
+            const char* text = library.function<GetLines>("GETLINES")(
+                library.parent(), request.value("--title").c_str(), initial.c_str(), request.has("--wrap") ? 1 : 0,
+                &cancelled);
+            answer.confirmed = cancelled == 0;
+            if (answer.confirmed) {
+                std::string lines;
+                for (const char* p = text ? text : ""; *p; ++p)
+                    if (*p != '\r')
+                        lines += *p;
+                answer.lines.push_back(lines);
+            }
+            return true;
+        }};
+    return run_dialog_command(spec, options, arguments);
+}
+
+} // namespace cli

@@ -1,0 +1,159 @@
+// quillbox list|columns|multi|checks: the selection dialogs from the shell.
+#include "cli/Commands.h"
+#include "cli/DialogCommand.h"
+
+#include <cstdint>
+
+namespace cli {
+namespace {
+
+const std::vector<DialogOption> kListOptions = {
+    {"--selected", true}, {"--sort", true}, {"--wide", false}, {"--separator", true}, {"--index", false},
+};
+
+std::vector<DialogOption> list_options(std::vector<DialogOption> more = {})
+{
+    more.insert(more.begin(), kListOptions.begin(), kListOptions.end());
+    return more;
+}
+
+void add_answer(const DialogRequest& request, const std::vector<std::string>& items, const std::string& line,
+                DialogAnswer& answer, bool ignore_case = false)
+{
+    if (!request.has("--index")) {
+        answer.lines.push_back(line);
+        return;
+    }
+    if (size_t index = item_index(items, line, ignore_case))
+        answer.lines.push_back(std::to_string(index));
+}
+
+// The rows of a two-column list: with two --column headings the items fill
+// the cells row by row, as zenity's do; otherwise each item is a row (a tab
+// in it separates its columns).
+std::vector<std::string> two_column_rows(const DialogRequest& request)
+{
+    if (request.all("--column").size() < 2)
+        return request.items;
+    std::vector<std::string> rows;
+    for (size_t i = 0; i < request.items.size(); i += 2)
+        rows.push_back(request.items[i] + "\t" + (i + 1 < request.items.size() ? request.items[i + 1] : ""));
+    return rows;
+}
+
+bool print_columns(const DialogRequest& request, const std::string& row, std::string& printed, std::string& error)
+{
+    const std::string which = request.value("--print-column", "1");
+    if (which == "all") {
+        printed = row;
+        return true;
+    }
+    if (which != "1" && which != "2") {
+        error = "--print-column takes 1, 2 or all, not \"" + which + "\"";
+        return false;
+    }
+    size_t tab = row.find('\t');
+    if (which == "1")
+        printed = row.substr(0, tab);
+    else
+        printed = tab == std::string::npos ? std::string() : row.substr(tab + 1);
+    return true;
+}
+
+} // namespace
+
+int run_list(const GlobalOptions& options, const std::vector<std::string>& arguments)
+{
+    DialogCommandSpec spec {"list", list_options(), true,
+        [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string&) {
+            using GetFromList = const char* (*)(uint16_t, const char*, const char*, const char*);
+            const char* chosen = library.function<GetFromList>("GETSTRINGFROMLIST")(
+                library.parent(), request.value("--title").c_str(), join_lines(request.items).c_str(),
+                request.value("--selected").c_str());
+            // Cancel (and the close box) answer the empty text.
+            answer.confirmed = chosen && *chosen;
+            if (answer.confirmed)
+                add_answer(request, request.items, chosen, answer);
+            return true;
+        }};
+    return run_dialog_command(spec, options, arguments);
+}
+
+int run_columns(const GlobalOptions& options, const std::vector<std::string>& arguments)
+{
+    DialogCommandSpec spec {"columns", list_options({{"--column", true}, {"--print-column", true}}), true,
+        [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+            const std::vector<std::string>& headings = request.all("--column");
+            if (headings.size() > 2) {
+                error = "a two-column list takes at most two --column headings";
+                return false;
+            }
+            std::string printed;
+            if (!print_columns(request, "", printed, error))
+                return false;
+            const std::vector<std::string> rows = two_column_rows(request);
+            using GetTwoColumns = const char* (*)(uint16_t, const char*, const char*, const char*, const char*);
+            const char* chosen = library.function<GetTwoColumns>("GETTWOCOLUMNLIST")(
+                library.parent(), request.value("--title").c_str(), join_lines(rows).c_str(),
+                request.value("--selected").c_str(), join_lines(headings, "\t").c_str());
+            answer.confirmed = chosen && *chosen;
+            if (!answer.confirmed)
+                return true;
+            if (request.has("--index"))
+                return add_answer(request, rows, chosen, answer), true;
+            print_columns(request, chosen, printed, error);
+            answer.lines.push_back(printed);
+            return true;
+        }};
+    return run_dialog_command(spec, options, arguments);
+}
+
+int run_multi(const GlobalOptions& options, const std::vector<std::string>& arguments)
+{
+    DialogCommandSpec spec {"multi", list_options(), true,
+        [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string&) {
+            int16_t cancelled = 0;
+            using GetMultiple = const char* (*)(uint16_t, const char*, const char*, const char*, int16_t*);
+            const char* chosen = library.function<GetMultiple>("GETMULTSELECTIONLIST")(
+                library.parent(), request.value("--title").c_str(), join_lines(request.items).c_str(),
+                join_lines(request.all("--selected")).c_str(), &cancelled);
+            answer.confirmed = cancelled == 0;
+            if (answer.confirmed)
+                for (const std::string& line : split_lines(chosen ? chosen : ""))
+                    add_answer(request, request.items, line, answer, true);
+            return true;
+        }};
+    return run_dialog_command(spec, options, arguments);
+}
+
+int run_checks(const GlobalOptions& options, const std::vector<std::string>& arguments)
+{
+    DialogCommandSpec spec {"checks", {{"--selected", true}, {"--wide", false}, {"--separator", true}, {"--index", false}},
+        true, [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+            std::string properties;
+            for (const std::string& item : request.items) {
+                if (item.find_first_of(",\n") != std::string::npos) {
+                    error = "a check box name cannot hold a comma: \"" + item + "\"";
+                    return false;
+                }
+                bool on = item_index(request.all("--selected"), item) != 0;
+                properties += item + (on ? ",1\n" : ",0\n");
+            }
+            using GetChecks = const char* (*)(uint16_t, const char*, const char*);
+            const char* result = library.function<GetChecks>("QBGETCHECKBOXES")(
+                library.parent(), request.value("--title").c_str(), properties.c_str());
+            // Cancel answers "*"; OK the list of name,state lines.
+            answer.confirmed = result && std::string(result) != "*";
+            if (!answer.confirmed)
+                return true;
+            for (const std::string& line : split_lines(result)) {
+                size_t comma = line.rfind(',');
+                if (comma != std::string::npos && line.substr(comma + 1) == "1")
+                    add_answer(request, request.items, line.substr(0, comma), answer);
+            }
+            return true;
+        }};
+    return run_dialog_command(spec, options, arguments);
+}
+
+} // namespace cli
