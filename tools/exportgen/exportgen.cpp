@@ -4,6 +4,7 @@
 //   exportgen version-script TABLE OUT  exports the built names and nothing else
 //   exportgen ordinals TABLE OUT        the table GetProcAddress reads (built only)
 //   exportgen caller TABLE OUT          the signatures of the command's generic caller
+//   exportgen python TABLE OUT          the Python module (ctypes) of all exports
 #include "ExportTable.h"
 
 #include <cstdio>
@@ -128,6 +129,159 @@ void write_caller(const std::vector<ExportRow>& rows, std::ostream& out)
     out << "};\nconst size_t kExportSignatureCount = " << rows.size() << ";\n\n} // namespace cli\n";
 }
 
+// What the Python module does besides declaring the exports: finding and
+// loading the library, converting text, and the friendly error for an export
+// the loaded library does not have.
+const char* const kPythonRuntime = R"PY(
+import ctypes
+import os
+import subprocess
+
+ENCODING = "cp1252"  # the library's text is 8-bit Windows ANSI
+
+
+class QuillboxError(Exception):
+    """The library cannot be loaded, or lacks the export that was called."""
+
+
+_CTYPES = {
+    "void": None, "i16": ctypes.c_int16, "u16": ctypes.c_uint16, "hwnd": ctypes.c_uint16,
+    "i32": ctypes.c_int32, "f64": ctypes.c_double, "str": ctypes.c_char_p,
+    "pi16": ctypes.POINTER(ctypes.c_int16), "pi32": ctypes.POINTER(ctypes.c_int32),
+    "lparam": ctypes.c_ssize_t,
+}
+
+_library = None
+_library_path = None
+_bound = {}
+
+
+def default_library_path():
+    """QUILLBOX_LIBRARY, else libquillbox.so in the folder above this package's
+    python3/dist-packages, which is the library folder of the install prefix
+    (and of the build tree)."""
+    path = os.environ.get("QUILLBOX_LIBRARY")
+    if path:
+        return path
+    here = os.path.dirname(os.path.abspath(__file__))
+    return os.path.normpath(os.path.join(here, "..", "..", "..", "libquillbox.so"))
+
+
+def load(path=None, prefix=None):
+    """Loads libquillbox.so once per process; later calls return the same library.
+
+    prefix sets QUILLBOX_PREFIX first: the library reads it while it loads."""
+    global _library, _library_path
+    path = os.path.abspath(path or default_library_path())
+    if _library is not None:
+        if path != _library_path:
+            raise QuillboxError("libquillbox.so is already loaded from " + _library_path)
+        return _library
+    if prefix is not None:
+        os.environ["QUILLBOX_PREFIX"] = os.fspath(prefix)
+    try:
+        library = ctypes.CDLL(path)
+    except OSError as error:
+        raise QuillboxError("cannot load %s: %s (set QUILLBOX_LIBRARY)" % (path, error)) from None
+    for name, (result, kinds) in _EXPORTS.items():
+        try:
+            function = getattr(library, name)
+        except AttributeError:
+            continue  # not built in this library; calling it raises QuillboxError
+        function.restype = _CTYPES[result]
+        function.argtypes = [_CTYPES[kind] for kind in kinds]
+        _bound[name] = function
+    _library, _library_path = library, path
+    return library
+
+
+def available():
+    """The names of the exports the loaded library has, in ordinal order."""
+    load()
+    return [name for name in _EXPORTS if name in _bound]
+
+
+def _argument(kind, value):
+    if kind == "str" and isinstance(value, str):
+        return value.encode(ENCODING)
+    return value
+
+
+def _call(name, *arguments):
+    load()
+    function = _bound.get(name)
+    if function is None:
+        raise QuillboxError("%s is not built in %s" % (name, _library_path))
+    result, kinds = _EXPORTS[name]
+    value = function(*(_argument(kind, a) for kind, a in zip(kinds, arguments)))
+    if result == "str":
+        return (value or b"").decode(ENCODING, errors="replace")
+    return value
+
+
+def command_path():
+    """QUILLBOX_COMMAND, else the quillbox command in the bin folder beside the
+    library folder."""
+    path = os.environ.get("QUILLBOX_COMMAND")
+    if path:
+        return path
+    library_folder = os.path.dirname(_library_path or default_library_path())
+    return os.path.join(library_folder, "..", "bin", "quillbox")
+
+
+def run_script(script, prefix, headless=True):
+    """Runs a script with the quillbox command in its own process (dialogs need
+    the host's classes, a message loop and the robot, which the command has)."""
+    arguments = [command_path(), "--prefix", os.fspath(prefix)]
+    if headless:
+        arguments.append("--headless")
+    arguments += ["run", os.fspath(script)]
+    return subprocess.run(arguments, capture_output=True, text=True, encoding=ENCODING, errors="replace")
+)PY";
+
+// A parameter name as Python accepts it.
+std::string python_name(const std::string& name)
+{
+    static const char* const keywords[] = {"and", "as", "assert", "async", "await", "break", "class", "continue",
+        "def", "del", "elif", "else", "except", "finally", "for", "from", "global", "if", "import", "in", "is",
+        "lambda", "nonlocal", "not", "or", "pass", "raise", "return", "try", "while", "with", "yield", "None",
+        "True", "False"};
+    for (const char* keyword : keywords)
+        if (name == keyword)
+            return name + "_";
+    return name;
+}
+
+void write_python(const std::vector<ExportRow>& rows, std::ostream& out)
+{
+    out << "\"\"\"quillbox: the exports of libquillbox.so, called through ctypes.\n\n"
+           "Generated from src/quillbox/frame/exports.tab by tools/exportgen; do not edit.\n"
+           "Text arguments are str (encoded as ENCODING) or bytes; None passes a null pointer,\n"
+           "which reads as empty. Text results are str. Pointer parameters take a\n"
+           "ctypes.c_int16 or ctypes.c_int32, which holds what the export wrote.\n"
+           "The library is loaded on the first call, or by load(path=None, prefix=None).\n\"\"\"\n";
+    out << "\n# name: (result kind, parameter kinds), in ordinal order.\n_EXPORTS = {\n";
+    for (const auto& row : rows) {
+        out << "    \"" << row.name << "\": (\"" << row.result << "\", (";
+        for (const auto& parameter : row.parameters)
+            out << "\"" << parameter.kind << "\", ";
+        out << ")),\n";
+    }
+    out << "}\n" << kPythonRuntime;
+    for (const auto& row : rows) {
+        std::string names;
+        std::string signature;
+        for (size_t i = 0; i < row.parameters.size(); ++i) {
+            names += ", " + python_name(row.parameters[i].name);
+            signature += std::string(i ? ", " : "") + row.parameters[i].kind + " " + row.parameters[i].name;
+        }
+        out << "\n\ndef " << row.name << "(" << (names.empty() ? "" : names.substr(2)) << "):\n"
+            << "    \"\"\"" << row.result << " " << row.name << "(" << signature << "), ordinal " << row.ordinal
+            << (row.built ? "" : " (not built yet)") << ".\"\"\"\n"
+            << "    return _call(\"" << row.name << "\"" << names << ")\n";
+    }
+}
+
 // Writes only when the text changed, so that the build does not redo work.
 bool write_if_changed(const std::string& path, const std::string& text)
 {
@@ -146,7 +300,7 @@ bool write_if_changed(const std::string& path, const std::string& text)
 int main(int argc, char** argv)
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: exportgen header|version-script|ordinals|caller TABLE OUT\n");
+        std::fprintf(stderr, "usage: exportgen header|version-script|ordinals|caller|python TABLE OUT\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -158,7 +312,7 @@ int main(int argc, char** argv)
     }
     const std::pair<const char*, std::function<void(const std::vector<ExportRow>&, std::ostream&)>> writers[] = {
         {"header", write_header}, {"version-script", write_version_script},
-        {"ordinals", write_ordinals}, {"caller", write_caller}};
+        {"ordinals", write_ordinals}, {"caller", write_caller}, {"python", write_python}};
     for (auto& [name, writer] : writers)
         if (mode == name) {
             std::stringstream text;
