@@ -94,6 +94,25 @@ std::span<const Command> commands()
          "usage: quillbox message [--title TEXT] --text MESSAGE [--style attention|info|stop|question]\n       [--centre] [OPTIONS]\n\nShows a message (info by default); question asks OK or Cancel. --centre\ncentres the text (not for stop). Exits 0 for OK, 1 otherwise; prints nothing.\n"
          QUILLBOX_DIALOG_OPTIONS,
          run_message},
+        {"text", "text utilities: count, replace, search, strip",
+         "usage: quillbox text count TEXT SEARCH\n"
+         "       quillbox text replace TEXT SEARCH REPLACEMENT\n"
+         "       quillbox text search TEXT SEARCH [--from N] [--reverse]\n"
+         "       quillbox text strip TEXT [--chars SET] [--leading | --trailing]\n\n"
+         "count prints how often SEARCH occurs, replace the text with every SEARCH\n"
+         "replaced, search the 1-based position of the first (--reverse: last) SEARCH\n"
+         "from position N (exit 1 when there is none; with --pattern also the matched\n"
+         "text), strip the text without the characters of SET (a space by default) at\n"
+         "both ends or one. A TEXT of - is read from standard input.\n"
+         "  --pattern       SEARCH is a pattern (count, replace, search)\n"
+         "  --ignore-case   upper and lower case match each other",
+         run_text},
+        {"scan-methods", "the methods a form or script uses",
+         "usage: quillbox scan-methods FILE --catalogue FILE [--object NAME] [--all] [--type]\n\n"
+         "Scans FILE for the methods of the catalogue and prints the Uses text (with\n"
+         "--type the Type text). --object limits the scan to one object; --all takes\n"
+         "the whole catalogue.",
+         run_scan_methods},
     };
     return table;
 }

@@ -1,0 +1,156 @@
+// quillbox text count|replace|search|strip: the library's text utilities
+// from the shell.
+#include "cli/Commands.h"
+#include "cli/DialogCommand.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <limits>
+
+namespace cli {
+namespace {
+
+struct TextRequest {
+    std::vector<std::string> words; // the operands
+    bool pattern = false;
+    bool ignore_case = false;
+    bool reverse = false;
+    bool has_from = false;
+    long from = 1;
+    std::string chars = " ";
+    int16_t strip_mode = 0; // both ends
+};
+
+bool fail(const std::string& message)
+{
+    std::fprintf(stderr, "quillbox text: %s (quillbox text --help)\n", message.c_str());
+    return false;
+}
+
+bool parse_text_request(const std::vector<std::string>& arguments, TextRequest& request)
+{
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& word = arguments[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= arguments.size())
+                return fail(word + " needs a value");
+            out = arguments[++i];
+            return true;
+        };
+        std::string text;
+        if (word == "--pattern") {
+            request.pattern = true;
+        } else if (word == "--ignore-case") {
+            request.ignore_case = true;
+        } else if (word == "--reverse") {
+            request.reverse = true;
+        } else if (word == "--leading") {
+            request.strip_mode = request.strip_mode == 1 ? 0 : 2;
+        } else if (word == "--trailing") {
+            request.strip_mode = request.strip_mode == 2 ? 0 : 1;
+        } else if (word == "--chars") {
+            if (!value(request.chars))
+                return false;
+        } else if (word == "--from") {
+            if (!value(text))
+                return false;
+            char* end = nullptr;
+            request.from = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end || request.from < 0 || request.from > 32767)
+                return fail("--from takes a position from 0 to 32767, not \"" + text + "\"");
+            request.has_from = true;
+        } else if (word.size() > 2 && word.compare(0, 2, "--") == 0) {
+            return fail("unknown option " + word);
+        } else if (word == "-") {
+            // The text from standard input, without its last line end.
+            std::string all((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+            if (!all.empty() && all.back() == '\n')
+                all.pop_back();
+            request.words.push_back(all);
+        } else {
+            request.words.push_back(word);
+        }
+    }
+    return true;
+}
+
+bool operands(const TextRequest& request, size_t count, const char* usage)
+{
+    if (request.words.size() == count)
+        return true;
+    return fail(std::string("usage: quillbox text ") + usage);
+}
+
+} // namespace
+
+int run_text(const GlobalOptions&, const std::vector<std::string>& arguments)
+{
+    if (arguments.empty()) {
+        fail("which of count, replace, search, strip?");
+        return kExitError;
+    }
+    const std::string& what = arguments[0];
+    TextRequest request;
+    if (!parse_text_request(arguments, request))
+        return kExitError;
+    ExportTable library;
+    std::string error;
+    if (!library.loaded(error)) {
+        fail(error);
+        return kExitError;
+    }
+    library.function<void (*)(int16_t)>("QBSTRINGSETCASESENSITIVE")(request.ignore_case ? 0 : 1);
+    // Pattern mode holds for the next search only.
+    auto pattern_mode = [&] {
+        if (request.pattern)
+            library.function<void (*)()>("QBSTRINGSETREGX")();
+    };
+    const auto& w = request.words;
+    if (what == "count") {
+        if (!operands(request, 2, "count TEXT SEARCH [--pattern] [--ignore-case]"))
+            return kExitError;
+        pattern_mode();
+        std::printf("%d\n", library.function<int16_t (*)(const char*, const char*)>("QBSTRINGCOUNT")(w[0].c_str(), w[1].c_str()));
+        return kExitOk;
+    }
+    if (what == "replace") {
+        if (!operands(request, 3, "replace TEXT SEARCH REPLACEMENT [--pattern] [--ignore-case]"))
+            return kExitError;
+        pattern_mode();
+        using ReplaceAll = const char* (*)(const char*, const char*, const char*);
+        const char* result = library.function<ReplaceAll>("QBSTRINGREPLACEALL")(w[0].c_str(), w[1].c_str(), w[2].c_str());
+        std::printf("%s\n", result ? result : "");
+        return kExitOk;
+    }
+    if (what == "search") {
+        if (!operands(request, 2, "search TEXT SEARCH [--from N] [--reverse] [--pattern] [--ignore-case]"))
+            return kExitError;
+        pattern_mode();
+        int16_t position = static_cast<int16_t>(request.has_from ? request.from : request.reverse ? 0 : 1);
+        using Search = const char* (*)(const char*, const char*, int16_t*);
+        const char* found = library.function<Search>(request.reverse ? "QBSTRINGSEARCHR" : "QBSTRINGSEARCH")(
+            w[0].c_str(), w[1].c_str(), &position);
+        // An empty answer is "not found"; a plain search answers "Y", a
+        // pattern search the text it matched.
+        if (!found || !*found)
+            return kExitCancel;
+        std::printf("%d\n", position);
+        if (request.pattern)
+            std::printf("%s\n", found);
+        return kExitOk;
+    }
+    if (what == "strip") {
+        if (!operands(request, 1, "strip TEXT [--chars SET] [--leading | --trailing]"))
+            return kExitError;
+        using Strip = const char* (*)(const char*, const char*, int16_t);
+        const char* result = library.function<Strip>("QBSTRINGSTRIP")(w[0].c_str(), request.chars.c_str(), request.strip_mode);
+        std::printf("%s\n", result ? result : "");
+        return kExitOk;
+    }
+    fail("unknown text command " + what);
+    return kExitError;
+}
+
+} // namespace cli
