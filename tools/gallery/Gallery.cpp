@@ -8,6 +8,7 @@
 #include "host/HostClasses.h"
 #include "win/kernel/kernel.h"
 #include "win/render/render.h"
+#include "win/user/controls/controls.h"
 
 #include <cctype>
 #include <filesystem>
@@ -46,7 +47,7 @@ bool snapshot(HINSTANCE instance, const std::string& name, const Variant& varian
     ShowWindow(dialog, SW_SHOWNORMAL);
     if (variant.drop_first_combo)
         for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            if (SendMessage(child, CB_GETCOUNT, 0, 0) > 0) {
+            if (controls::control_kind(child) == controls::ControlKind::ComboBox) {
                 SetFocus(child);
                 SendMessage(child, CB_SHOWDROPDOWN, TRUE, 0);
                 break;

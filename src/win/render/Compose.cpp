@@ -60,6 +60,21 @@ Bitmap render_desktop(bool with_pointer)
     return out;
 }
 
+namespace {
+
+// The caption-less popups that top owns (a dropped combo list), topmost first.
+std::vector<HWND> popups_of(HWND top)
+{
+    std::vector<HWND> popups;
+    for (HWND candidate : top_level_windows())
+        if (candidate != top && GetWindow(candidate, GW_OWNER) == top && visible(candidate)
+            && (GetWindowLong(candidate, GWL_STYLE) & WS_CAPTION) != WS_CAPTION && window_picture(candidate))
+            popups.push_back(candidate);
+    return popups;
+}
+
+} // namespace
+
 Bitmap render_window(HWND window)
 {
     if (window == 0 || window == GetDesktopWindow())
@@ -70,25 +85,23 @@ Bitmap render_window(HWND window)
     const HWND top = top_level_of(window);
     if (!window_picture(top) || !IsWindowVisible(window))
         return {};
-    RECT area{};
-    GetWindowRect(window, &area);
-    Bitmap out(area.right - area.left, area.bottom - area.top);
-    const std::vector<HWND> tops = top_level_windows();
-    bool above = false;
-    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
-        const HWND candidate = *it;
-        if (candidate == top) {
-            above = true;
-        } else {
-            const bool popup = GetWindow(candidate, GW_OWNER) == top
-                && (GetWindowLong(candidate, GWL_STYLE) & WS_CAPTION) != WS_CAPTION;
-            if (!above || !popup)
-                continue;
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    Box area = Box::of(rect);
+    const std::vector<HWND> popups = popups_of(top);
+    // A top-level window's picture takes in its popups whole (a dropped
+    // list may hang below the dialog).
+    if (window == top)
+        for (HWND popup : popups) {
+            GetWindowRect(popup, &rect);
+            area = area.unite(Box::of(rect));
         }
-        const Bitmap* picture = window_picture(candidate);
-        RECT rect{};
-        if (picture && visible(candidate) && GetWindowRect(candidate, &rect))
-            blit(out, *picture, rect.left - area.left, rect.top - area.top);
+    Bitmap out(area.width(), area.height(), rgba_pixel(sys_color(COLOR_BACKGROUND)));
+    GetWindowRect(top, &rect);
+    blit(out, *window_picture(top), rect.left - area.left, rect.top - area.top);
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
+        GetWindowRect(*it, &rect);
+        blit(out, *window_picture(*it), rect.left - area.left, rect.top - area.top);
     }
     return out;
 }

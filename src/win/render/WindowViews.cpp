@@ -23,8 +23,24 @@ FieldKind field_kind(HWND hwnd, DWORD style)
 
 Look look_of(HWND hwnd) { return GetProp(hwnd, kLookProperty) ? Look::ThreeD : Look::Classic; }
 
+// The combo box whose dropped list popup is: a control of the popup's owner.
+HWND combo_of_list(HWND popup)
+{
+    const HWND owner = GetWindow(popup, GW_OWNER);
+    for (HWND child = GetWindow(owner, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        controls::ComboBoxView view;
+        if (controls::combo_box_view(child, &view) && view.list_window == popup)
+            return child;
+    }
+    return 0;
+}
+
 HFONT font_of(HWND hwnd)
 {
+    // A dropped list shows its items in its combo box's font.
+    if (controls::control_kind(hwnd) == controls::ControlKind::ComboList)
+        if (const HWND combo = combo_of_list(hwnd))
+            hwnd = combo;
     const auto font = static_cast<HFONT>(SendMessage(hwnd, WM_GETFONT, 0, 0));
     return font ? font : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
 }

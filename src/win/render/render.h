@@ -47,8 +47,9 @@ Box take_repainted(HWND top_level);
 // of the current cursor. Calls update() first.
 Bitmap render_desktop(bool with_pointer = true);
 // A window as it appears on the screen, cropped to its window rectangle:
-// its top-level window's picture and the caption-less popups it owns that lie
-// over it (a dropped combo list). Calls update() first. Empty for a stale
+// its top-level window's picture and the caption-less popups that window
+// owns (a dropped combo list); for a top-level window the rectangle grows to
+// take those popups in whole. Calls update() first. Empty for a stale
 // handle or a window that is not visible; the desktop (0 or GetDesktopWindow()) gives render_desktop(false).
 Bitmap render_window(HWND window);
 

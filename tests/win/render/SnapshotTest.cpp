@@ -51,6 +51,26 @@ TEST_F(Snapshot, TheDesktopSnapshotCoversTheScreenWithTheWindowWhereItIs)
     std::filesystem::remove(file);
 }
 
+TEST_F(Snapshot, TheDesktopShowsThePointerInTheCursorsShape)
+{
+    SetCursorPos(500, 400);
+    const Box around{480, 380, 520, 420};
+    SetCursor(0);
+    const Bitmap none = render::render_desktop(true);
+    EXPECT_EQ(count_color(none, around, RGB(0, 0, 0)), 0);
+    SetCursor(LoadCursor(0, IDC_WAIT));
+    const Bitmap wait = render::render_desktop(true);
+    SetCursor(LoadCursor(0, IDC_ARROW));
+    const Bitmap arrow = render::render_desktop(true);
+    EXPECT_GT(count_color(wait, around, RGB(0, 0, 0)), 20);
+    EXPECT_GT(count_color(arrow, around, RGB(0, 0, 0)), 20);
+    EXPECT_FALSE(same_pixels(wait, around, arrow, around));
+    // The hourglass is centred on the hot spot, the arrow starts there.
+    EXPECT_GT(count_color(wait, Box{480, 380, 500, 400}, RGB(0, 0, 0)), 0);
+    EXPECT_EQ(count_color(arrow, Box{480, 380, 500, 400}, RGB(0, 0, 0)), 0);
+    EXPECT_EQ(count_color(render::render_window(0), around, RGB(0, 0, 0)), 0) << "a desktop snapshot of the window form has no pointer";
+}
+
 TEST_F(Snapshot, FailuresAreReportedNotWritten)
 {
     std::string error;
