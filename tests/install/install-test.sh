@@ -3,9 +3,12 @@
 # Installs BUILD into a temporary prefix, checks what landed there, runs the
 # installed command, builds the hello example with find_package (and with
 # pkg-config when there is one) and runs it; imports the installed Python
-# module when there is a python3.
+# module when there is a python3. QUILLBOX_HOST_CFLAGS: flags for the hosts
+# built here (a sanitized library needs sanitized hosts);
+# QUILLBOX_PYTHON_PRELOAD: what python3 must preload for such a library.
 set -eu
 build=$1 hello=$2 generator=$3 cc=$4 libdir=$5 pkg_config=${6:-} python3=${7:-}
+host_cflags=${QUILLBOX_HOST_CFLAGS:-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillbox-install-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -46,6 +49,7 @@ expected="greeting = Hello, world
 count of o = 2"
 
 cmake -S "$hello" -B "$work/hello" -G "$generator" -DCMAKE_C_COMPILER="$cc" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_C_FLAGS="$host_cflags" \
   >"$work/hello.log" 2>&1 || { cat "$work/hello.log"; fail "configuring hello with find_package(Quillbox)"; }
 cmake --build "$work/hello" >>"$work/hello.log" 2>&1 || { cat "$work/hello.log"; fail "building hello"; }
 output=$(QUILLBOX_PREFIX=$work/qbprefix "$work/hello/hello") || fail "hello failed"
@@ -55,7 +59,7 @@ echo "hello (find_package): ok"
 if [ -n "$pkg_config" ]; then
   flags=$(PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig "$pkg_config" --cflags --libs quillbox) || fail "pkg-config quillbox"
   # shellcheck disable=SC2086
-  "$cc" "$hello/hello.c" $flags -Wl,-rpath,"$prefix/$libdir" -o "$work/hello-pc" || fail "building hello with pkg-config: $flags"
+  "$cc" $host_cflags "$hello/hello.c" $flags -Wl,-rpath,"$prefix/$libdir" -o "$work/hello-pc" || fail "building hello with pkg-config: $flags"
   output=$(QUILLBOX_PREFIX=$work/qbprefix "$work/hello-pc") || fail "hello (pkg-config) failed"
   [ "$output" = "$expected" ] || fail "hello (pkg-config) printed: $output"
   echo "hello (pkg-config): ok"
@@ -63,7 +67,8 @@ fi
 
 if [ -n "$python3" ]; then
   # No QUILLBOX_LIBRARY: the module must find the library beside its install location.
-  output=$(env -u QUILLBOX_LIBRARY PYTHONPATH="$prefix/$libdir/python3/dist-packages" "$python3" -c '
+  output=$(env -u QUILLBOX_LIBRARY ${QUILLBOX_PYTHON_PRELOAD:+LD_PRELOAD=$QUILLBOX_PYTHON_PRELOAD ASAN_OPTIONS=detect_leaks=0} \
+    PYTHONPATH="$prefix/$libdir/python3/dist-packages" "$python3" -c '
 import sys, quillbox
 quillbox.load(prefix=sys.argv[1])
 print(quillbox._library_path)
