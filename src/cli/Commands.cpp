@@ -94,6 +94,29 @@ std::span<const Command> commands()
          "usage: quillbox message [--title TEXT] --text MESSAGE [--style attention|info|stop|question]\n       [--centre] [OPTIONS]\n\nShows a message (info by default); question asks OK or Cancel. --centre\ncentres the text (not for stop). Exits 0 for OK, 1 otherwise; prints nothing.\n"
          QUILLBOX_DIALOG_OPTIONS,
          run_message},
+        {"login", "ask for a user name and a password",
+         "usage: quillbox login [--title TEXT] [OPTIONS] [PAIR...]\n\n"
+         "Asks for a user name and a password, checks them against the accepted pairs\n"
+         "(each a user name, a tab and the password; best given on standard input,\n"
+         "one a line, so that they show in no process list), ignoring case, and\n"
+         "prints the user name. Three failed tries end it as Cancel does.\n"
+         QUILLBOX_DIALOG_OPTIONS,
+         run_login},
+        {"search", "ask what to look for in which field",
+         "usage: quillbox search [--value TEXT] [--field NAME] [--case-sensitive] [--exact | --pattern]\n"
+         "       [--separator TEXT] [OPTIONS] [FIELD...]\n\n"
+         "Asks for a value and a field to look in and prints three lines: the flags\n"
+         "case-sensitive, exact and pattern (Y or N each, e.g. NYN), the field and\n"
+         "the value. The fields are the arguments or standard input's lines.\n"
+         QUILLBOX_DIALOG_OPTIONS,
+         run_search},
+        {"comm", "ask for serial port settings",
+         "usage: quillbox comm [--port COM1..COM4] [--baud N] [--data-bits N] [--stop-bits N]\n"
+         "       [--parity none|odd|even] [--separator TEXT] [OPTIONS]\n\n"
+         "Asks for serial settings (starting from the ones given) and prints port,\n"
+         "baud rate, data bits, stop bits and parity, one a line.\n"
+         QUILLBOX_DIALOG_OPTIONS,
+         run_comm},
         {"text", "text utilities: count, replace, search, strip",
          "usage: quillbox text count TEXT SEARCH\n"
          "       quillbox text replace TEXT SEARCH REPLACEMENT\n"

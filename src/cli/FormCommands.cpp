@@ -1,0 +1,97 @@
+// quillbox login|search|comm: the dialogs that fill in several fields.
+#include "cli/Commands.h"
+#include "cli/DialogCommand.h"
+
+#include <cstdint>
+
+namespace cli {
+
+int run_login(const GlobalOptions& options, const std::vector<std::string>& arguments)
+{
+    DialogCommandSpec spec {"login", {}, true,
+        [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+            for (const std::string& pair : request.items)
+                if (pair.find('\t') == std::string::npos) {
+                    error = "each accepted pair is a user name, a tab and the password (one pair a line)";
+                    return false;
+                }
+            using Login = const char* (*)(uint16_t, const char*, const char*);
+            const char* user = library.function<Login>("QBLOGIN")(library.parent(), request.value("--title").c_str(),
+                                                                  join_lines(request.items).c_str());
+            // No match in three tries and Cancel both answer the empty name.
+            answer.confirmed = user && *user;
+            if (answer.confirmed)
+                answer.lines.push_back(user);
+            return true;
+        }};
+    return run_dialog_command(spec, options, arguments);
+}
+
+int run_search(const GlobalOptions& options, const std::vector<std::string>& arguments)
+{
+    DialogCommandSpec spec {"search",
+        {{"--value", true}, {"--field", true}, {"--case-sensitive", false}, {"--exact", false}, {"--pattern", false},
+         {"--separator", true}},
+        true, [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+            if (request.has("--exact") && request.has("--pattern")) {
+                error = "--exact and --pattern exclude each other";
+                return false;
+            }
+            std::string flags;
+            if (request.has("--case-sensitive") || request.has("--exact") || request.has("--pattern"))
+                flags = std::string(request.has("--case-sensitive") ? "Y" : "N") + (request.has("--exact") ? "Y" : "N");
+            using SearchFor = const char* (*)(uint16_t, const char*, const char*, const char*, const char*);
+            const char* result = library.function<SearchFor>("QBSEARCHFOR")(
+                library.parent(), join_lines(request.items).c_str(), flags.c_str(), request.value("--value").c_str(),
+                request.value("--field").c_str());
+            answer.confirmed = result && *result;
+            if (!answer.confirmed)
+                return true;
+            // The flags (case-sensitive, exact, pattern: Y or N each), the field, the value.
+            const std::string text = result;
+            size_t first = text.find('\n');
+            size_t second = first == std::string::npos ? first : text.find('\n', first + 1);
+            answer.lines.push_back(text.substr(0, first));
+            answer.lines.push_back(first == std::string::npos ? "" : text.substr(first + 1, second - first - 1));
+            answer.lines.push_back(second == std::string::npos ? "" : text.substr(second + 1));
+            return true;
+        }};
+    return run_dialog_command(spec, options, arguments);
+}
+
+int run_comm(const GlobalOptions& options, const std::vector<std::string>& arguments)
+{
+    DialogCommandSpec spec {"comm",
+        {{"--baud", true}, {"--data-bits", true}, {"--stop-bits", true}, {"--parity", true}, {"--port", true},
+         {"--separator", true}},
+        false, [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+            long baud = 0, data = 0, stop = 0;
+            if (!integer_option(request, "--baud", 2400, 0, 65535, baud, error)
+                || !integer_option(request, "--data-bits", 8, 0, 32767, data, error)
+                || !integer_option(request, "--stop-bits", 1, 0, 32767, stop, error))
+                return false;
+            const std::string parity_name = request.value("--parity", "none");
+            int16_t parity = parity_name == "none" ? 0 : parity_name == "odd" ? 1 : parity_name == "even" ? 2 : -1;
+            if (parity < 0) {
+                error = "--parity takes none, odd or even, not \"" + parity_name + "\"";
+                return false;
+            }
+            // Baud rates travel as 16-bit values (38400 among them).
+            int16_t baud_cell = static_cast<int16_t>(static_cast<uint16_t>(baud));
+            int16_t data_cell = static_cast<int16_t>(data), stop_cell = static_cast<int16_t>(stop);
+            using CommInfo = const char* (*)(uint16_t, const char*, int16_t*, int16_t*, int16_t*, int16_t*, const char*);
+            const char* port = library.function<CommInfo>("GETCOMMUNICATIONINFO")(
+                library.parent(), request.value("--title").c_str(), &baud_cell, &data_cell, &stop_cell, &parity,
+                request.value("--port", "COM1").c_str());
+            answer.confirmed = port && *port;
+            if (!answer.confirmed)
+                return true;
+            static const char* const kParities[] = {"none", "odd", "even"};
+            answer.lines = {port, std::to_string(static_cast<uint16_t>(baud_cell)), std::to_string(data_cell),
+                            std::to_string(stop_cell), kParities[parity == 0 ? 0 : parity == 1 ? 1 : 2]};
+            return true;
+        }};
+    return run_dialog_command(spec, options, arguments);
+}
+
+} // namespace cli
