@@ -50,6 +50,10 @@ class Loading(unittest.TestCase):
         self.assertIs(quillbox.load(), quillbox.load(quillbox._library_path))
         with self.assertRaises(quillbox.QuillboxError):
             quillbox.load("/nonexistent/libquillbox.so")
+        # The prefix is read once, while the library loads: another is refused.
+        self.assertIs(quillbox.load(prefix=PREFIX), quillbox.load())
+        with self.assertRaisesRegex(quillbox.QuillboxError, "already loaded with the prefix"):
+            quillbox.load(prefix=PREFIX + "-other")
 
     def test_available_exports_are_the_built_rows_of_the_table(self):
         table = os.environ.get("QUILLBOX_EXPORT_TABLE")

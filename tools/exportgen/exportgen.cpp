@@ -153,6 +153,7 @@ _CTYPES = {
 
 _library = None
 _library_path = None
+_library_prefix = None  # QUILLBOX_PREFIX as the library saw it when it loaded
 _bound = {}
 
 
@@ -171,14 +172,17 @@ def load(path=None, prefix=None):
     """Loads libquillbox.so once per process; later calls return the same library.
 
     prefix sets QUILLBOX_PREFIX first: the library reads it while it loads."""
-    global _library, _library_path
+    global _library, _library_path, _library_prefix
     path = os.path.abspath(path or default_library_path())
     if _library is not None:
         if path != _library_path:
             raise QuillboxError("libquillbox.so is already loaded from " + _library_path)
+        if prefix is not None and os.fspath(prefix) != _library_prefix:
+            raise QuillboxError("libquillbox.so is already loaded with the prefix %s" % _library_prefix)
         return _library
     if prefix is not None:
         os.environ["QUILLBOX_PREFIX"] = os.fspath(prefix)
+    _library_prefix = os.environ.get("QUILLBOX_PREFIX")
     try:
         library = ctypes.CDLL(path)
     except OSError as error:
