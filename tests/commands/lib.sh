@@ -1,0 +1,49 @@
+# Shared by the command tests: run the quillbox command in a fresh prefix,
+# headless, and compare its exit code, standard output and standard error.
+# usage (sourced): . lib.sh QUILLBOX
+set -u
+QUILLBOX=$1
+work=$(mktemp -d "${TMPDIR:-/tmp}/quillbox-commands-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# steps NAME <<'END' ... END: writes robot steps into $work/NAME.
+steps() { cat > "$work/$1"; }
+
+# check LABEL CODE EXPECTED_OUTPUT [STDERR_PART] -- ARGS...
+# Runs quillbox --prefix (fresh) --headless ARGS with standard input from
+# $work/stdin when it exists (else /dev/null).
+check() {
+    label=$1 code=$2 output=$3; shift 3
+    errpart=""
+    if [ "$1" != "--" ]; then errpart=$1; shift; fi
+    shift
+    prefix=$(mktemp -d "$work/prefix-XXXXXX")
+    input=/dev/null
+    [ -f "$work/stdin" ] && input="$work/stdin"
+    (cd "$work" && "$QUILLBOX" --prefix "$prefix" --headless "$@" <"$input" >"$work/out" 2>"$work/err")
+    got=$?
+    rm -f "$work/stdin"
+    if [ "$got" != "$code" ] || [ "$(cat "$work/out")" != "$output" ]; then
+        echo "FAIL $label: exit $got (wanted $code)"
+        echo "  stdout: $(cat "$work/out")"
+        echo "  wanted: $output"
+        echo "  stderr: $(cat "$work/err")"
+        failures=$((failures + 1))
+        return
+    fi
+    if [ -n "$errpart" ] && ! grep -qF -- "$errpart" "$work/err"; then
+        echo "FAIL $label: stderr lacks \"$errpart\": $(cat "$work/err")"
+        failures=$((failures + 1))
+        return
+    fi
+    echo "ok   $label"
+}
+
+# input LINE...: standard input of the next check, one argument a line.
+input() { printf '%s\n' "$@" > "$work/stdin"; }
+
+finish() {
+    [ "$failures" = 0 ] || { echo "$failures failure(s)"; exit 1; }
+    exit 0
+}
