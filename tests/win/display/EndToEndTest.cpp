@@ -100,6 +100,7 @@ constexpr const char* kTitle = "QUILLBOX display test";
 
 std::string g_text;
 std::atomic<int> g_ok_x{-1}, g_ok_y{-1};
+RECT g_opened{}, g_closed{}; // the dialog's rectangle when it opened and when OK ended it
 
 // GETSTR's procedure for the test: a caption xdotool can find, the OK
 // button's place for the click, the edit's text on OK, and a deadline so
@@ -111,6 +112,7 @@ BOOL test_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         SetWindowText(dialog, kTitle);
         RECT window{}, ok{};
         GetWindowRect(dialog, &window);
+        g_opened = window;
         GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
         g_ok_x = (ok.left + ok.right) / 2 - window.left;
         g_ok_y = (ok.top + ok.bottom) / 2 - window.top;
@@ -123,6 +125,7 @@ BOOL test_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
             char text[64] = {};
             GetDlgItemText(dialog, 102, text, sizeof text);
             g_text = text;
+            GetWindowRect(dialog, &g_closed);
             EndDialog(dialog, IDOK);
         } else if (wParam == IDCANCEL) {
             EndDialog(dialog, IDCANCEL);
@@ -195,6 +198,22 @@ TEST_F(EndToEnd, AClickOnOkClosesTheDialog)
             std::to_string(g_ok_y.load()) + " click 1");
     });
     EXPECT_EQ(result, IDOK);
+}
+
+TEST_F(EndToEnd, DraggingTheCaptionMovesTheDialog)
+{
+    const int result = run_dialog([](const std::string& window) {
+        for (int i = 0; i < 100 && g_ok_x < 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        run("xdotool mousemove --window " + window + " 120 12 mousedown 1");
+        run("xdotool mousemove_relative --sync 20 15 mousemove_relative --sync 20 15 mouseup 1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        run("xdotool mousemove --window " + window + " " + std::to_string(g_ok_x.load()) + " " +
+            std::to_string(g_ok_y.load()) + " click 1");
+    });
+    ASSERT_EQ(result, IDOK);
+    EXPECT_EQ(g_closed.left - g_opened.left, 40);
+    EXPECT_EQ(g_closed.top - g_opened.top, 30);
 }
 
 } // namespace
