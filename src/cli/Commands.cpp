@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/LookupCommand.h"
 
 // The options every dialog subcommand takes, and those of the lists.
 #define QUILLBOX_DIALOG_OPTIONS \
@@ -117,6 +118,20 @@ std::span<const Command> commands()
          "baud rate, data bits, stop bits and parity, one a line.\n"
          QUILLBOX_DIALOG_OPTIONS,
          run_comm},
+        {"lookup", "pick a record of a table (Paradox, CSV or SQLite)",
+         "usage: quillbox lookup --table PATH [--columns FIELD[:WIDTH],...] [--key FIELD] [OPTIONS]\n\n"
+         "Shows the table lookup on the table, served by the reference table host: type\n"
+         "the start of a value to find it, pick the field to search and sort by, page\n"
+         "with the keys and the scroll bar. Prints every field of the chosen record,\n"
+         "tab-separated. --columns: the fields to show (all by default), --key: the\n"
+         "field sorted by first (the first column by default).\n"
+         QUILLBOX_DIALOG_OPTIONS,
+         run_lookup},
+        {"make-table", "write the sample customer table: quillbox make-table PATH --records N",
+         "usage: quillbox make-table PATH --records N [--seed S]\n\n"
+         "Writes a Paradox table of N customer records (CustNo, Name, City, Phone,\n"
+         "Balance), the same for the same N and S, for tests, benchmarks and the tour.",
+         run_make_table},
         {"text", "text utilities: count, replace, search, strip",
          "usage: quillbox text count TEXT SEARCH\n"
          "       quillbox text replace TEXT SEARCH REPLACEMENT\n"

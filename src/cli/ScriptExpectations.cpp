@@ -3,6 +3,7 @@
 #include "cli/ScriptContext.h"
 
 #include "cli/QuotedText.h"
+#include "cli/ScriptHost.h"
 #include "win/robot/Inspect.h"
 
 #include <cstdlib>
@@ -254,6 +255,8 @@ bool Expectation::check()
         win::clear_help_record();
         return compare(holds, found);
     }
+    if (kind == "requests")
+        return check_requests(context, words, error);
     if (kind == "nodialog") {
         win::HWND open = active_dialog();
         return compare(open == 0 || !win::is_dialog(open), "the dialog " + quote_text(text_of(open)));

@@ -1,5 +1,6 @@
 #include "cli/ScriptRunner.h"
 
+#include "cli/ScriptHost.h"
 #include "cli/StepPlayer.h"
 #include "host/HostClasses.h"
 #include "host/HostWindow.h"
@@ -74,8 +75,8 @@ bool ScriptRunner::run_statement(const Statement& statement)
 
 bool ScriptRunner::run_host(const ScriptLine& line)
 {
-    return fail(line.number, "host " + (line.words.size() > 1 ? line.words[1] : std::string())
-                    + ": the table lookup host is not built yet");
+    std::string error;
+    return run_host_statement(m_context, *m_host, line.words, error) || fail(line.number, error);
 }
 
 bool ScriptRunner::run_call(const Statement& statement)

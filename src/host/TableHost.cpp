@@ -1,0 +1,264 @@
+#include "host/TableHost.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+constexpr win::WPARAM kNewPage = 991;
+constexpr win::WPARAM kLineAtTop = 993;
+constexpr win::WPARAM kLineAtBottom = 994;
+constexpr win::WPARAM kPosition = 995;
+constexpr int kPageList = 105;
+constexpr uint32_t kDefaultPage = 12;
+
+// A value inside a line: a tab or a line break of its own would split it.
+void append_field(std::string& line, const std::string& value)
+{
+    for (char c : value)
+        line += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
+}
+
+} // namespace
+
+TableHost::TableHost(std::unique_ptr<TableSource> source, std::vector<HostColumn> columns, std::string key_field)
+    : m_source(std::move(source))
+    , m_columns(columns.empty() ? all_field_columns(*m_source) : std::move(columns))
+    , m_key_field(std::move(key_field))
+{
+    for (const HostColumn& column : m_columns)
+        if (column.searchable)
+            index_of(m_source->find_field(column.field));
+}
+
+bool TableHost::start(std::string& error)
+{
+    return m_variables.load(error);
+}
+
+const TableIndex* TableHost::index_of(int field)
+{
+    if (field < 0)
+        return nullptr;
+    auto& index = m_indexes[field];
+    if (!index)
+        index = std::make_unique<TableIndex>(*m_source, static_cast<size_t>(field));
+    return index.get();
+}
+
+uint32_t TableHost::record_at(uint32_t position)
+{
+    const TableIndex* index = index_of(m_order_field);
+    return index ? index->record_at(position) : position;
+}
+
+bool TableHost::record_fields(uint32_t position, std::vector<std::string>& values)
+{
+    return position < count() && m_source->read_record(record_at(position), values);
+}
+
+bool TableHost::handle(win::HWND, win::UINT message, win::WPARAM wparam, win::LPARAM lparam, win::LRESULT& result)
+{
+    if (message != win::WM_COMMAND || wparam != kLookupRequest)
+        return false;
+    serve(win::LOWORD(static_cast<win::DWORD>(lparam)));
+    result = 0;
+    return true;
+}
+
+uint32_t TableHost::page_size() const
+{
+    const int32_t lines = m_variables.get_long("SizeListBox");
+    return lines > 0 ? static_cast<uint32_t>(lines) : kDefaultPage;
+}
+
+uint32_t TableHost::last_top() const
+{
+    return count() > page_size() ? count() - page_size() : 0;
+}
+
+uint32_t TableHost::current_position() const
+{
+    const int32_t record = m_variables.get_long("RecordNo");
+    if (record < 1 || count() == 0)
+        return 0;
+    return std::min(static_cast<uint32_t>(record), count()) - 1;
+}
+
+// The dialog changes its key field only to one the user picked from the
+// search-and-sort list; any other "LookupKey" leaves the order as it is.
+void TableHost::take_key(const std::string& label)
+{
+    if (same_name(label, m_key_label) && m_order_field == m_source->find_field(m_key_field))
+        return;
+    for (const HostColumn& column : m_columns)
+        if (column.searchable && same_name(column.label, label)) {
+            m_key_label = label;
+            m_key_field = column.field;
+            break;
+        }
+    m_order_field = m_source->find_field(m_key_field);
+}
+
+void TableHost::serve(win::HWND dialog)
+{
+    if (dialog != m_dialog) {
+        // A new lookup starts sorted by the key field it was given.
+        m_dialog = dialog;
+        m_key_label.clear();
+        m_top = 0;
+    }
+    const std::string operation = m_variables.get("Operation");
+    if (operation == "FindFirst")
+        find_first();
+    else if (operation == "FindNextMatch" || operation == "FindPrevMatch")
+        find_match(operation == "FindNextMatch");
+    else if (operation == "NextRecord")
+        next_record();
+    else if (operation == "PriorRecord")
+        prior_record();
+    else if (operation == "NextPage") {
+        const uint32_t top = std::min(m_top + page_size(), last_top());
+        if (top > m_top)
+            send_page(top);
+    } else if (operation == "PriorPage") {
+        const uint32_t top = m_top > page_size() ? m_top - page_size() : 0;
+        if (top != m_top)
+            send_page(top);
+    } else if (operation == "FirstPage")
+        send_page(0);
+    else if (operation == "LastPage")
+        send_page(last_top());
+    else if (operation == "SetNewTop") {
+        const int32_t top = m_variables.get_long("TopRecord") - 1;
+        send_page(std::min(static_cast<uint32_t>(std::max(top, 0)), last_top()));
+    } else if (operation == "ViewCurrent")
+        view_current();
+    else if (operation == "CurrentPage")
+        send_page(m_top);
+    else if (operation.starts_with("UserButton") && m_user_button)
+        m_user_button(operation.back() - '0', dialog);
+}
+
+void TableHost::find_first()
+{
+    take_key(m_variables.get("LookupKey"));
+    const std::string value = m_variables.get("LookupVal");
+    const TableIndex* index = index_of(m_order_field);
+    const uint32_t found = index && !value.empty() ? index->lower_bound(value) : 0;
+    // Past every record: the last page.
+    send_page(found < count() ? found : last_top());
+}
+
+void TableHost::find_match(bool forward)
+{
+    const std::string value = m_variables.get("LookupVal");
+    const TableIndex* index = index_of(m_order_field);
+    uint32_t low = 0, high = count();
+    if (index && !value.empty()) {
+        low = index->lower_bound(value);
+        high = index->match_end(value);
+    }
+    const uint32_t current = current_position();
+    if (forward && std::max(current + 1, low) < high) {
+        send_page(std::max(current + 1, low));
+        return;
+    }
+    if (!forward && current > 0 && high > 0 && std::min(current - 1, high - 1) >= low) {
+        send_page(std::min(current - 1, high - 1));
+        return;
+    }
+    win::MessageBeep(0);
+}
+
+// The dialog selects the new last line after its Down key and the first
+// line after the scroll bar's line down; the host asks it which.
+void TableHost::next_record()
+{
+    if (m_top + page_size() >= count())
+        return;
+    ++m_top;
+    m_variables.set("Line", line_of(m_top + page_size() - 1));
+    send_command(kLineAtBottom);
+    const auto line = static_cast<int16_t>(win::SendDlgItemMessage(m_dialog, kPageList, win::LB_GETCURSEL, 0, 0));
+    send_position(static_cast<int32_t>(m_top + static_cast<uint32_t>(std::max<int16_t>(line, 0)) + 1));
+}
+
+void TableHost::prior_record()
+{
+    if (m_top == 0)
+        return;
+    --m_top;
+    m_variables.set("Line", line_of(m_top));
+    send_command(kLineAtTop);
+    send_position(static_cast<int32_t>(m_top + 1));
+}
+
+void TableHost::view_current()
+{
+    std::string fields;
+    if (count() > 0 && m_source->read_record(record_at(current_position()), m_values))
+        for (size_t i = 0; i < m_source->fields().size(); ++i) {
+            if (i > 0)
+                fields += '\n';
+            append_field(fields, m_source->fields()[i].name);
+            fields += '\t';
+            append_field(fields, m_values[i]);
+        }
+    m_variables.set("CurrentFields", fields);
+}
+
+// The fields of the columns in the order of the headings: the key column
+// first, then every column of another field name, in definition order.
+std::string TableHost::line_of(uint32_t position)
+{
+    std::string line;
+    if (!m_source->read_record(record_at(position), m_values))
+        return line;
+    std::vector<const HostColumn*> order;
+    for (const HostColumn& column : m_columns)
+        if (same_name(column.field, m_key_field)) {
+            order.push_back(&column);
+            break;
+        }
+    for (const HostColumn& column : m_columns)
+        if (!same_name(column.field, m_key_field))
+            order.push_back(&column);
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0)
+            line += '\t';
+        const int field = m_source->find_field(order[i]->field);
+        if (field >= 0)
+            append_field(line, m_values[static_cast<size_t>(field)]);
+    }
+    return line;
+}
+
+void TableHost::send_page(uint32_t top)
+{
+    m_top = top;
+    const uint32_t end = std::min(count(), top + page_size());
+    std::string page;
+    for (uint32_t position = top; position < end; ++position) {
+        if (position > top)
+            page += '\n';
+        page += line_of(position);
+    }
+    m_variables.set("Line", page);
+    send_command(kNewPage);
+    send_position(count() > 0 ? static_cast<int32_t>(top + 1) : 0);
+}
+
+void TableHost::send_position(int32_t record_number) const
+{
+    m_variables.set_long("RecordNo", record_number);
+    m_variables.set_long("NumRecords", count());
+    send_command(kPosition);
+}
+
+void TableHost::send_command(win::WPARAM command) const
+{
+    win::SendMessage(m_dialog, win::WM_COMMAND, command, 0);
+}
+
+} // namespace host

@@ -1,0 +1,110 @@
+// The reference table host: the host side of the table lookup's protocol,
+// served from a table. Installed as the handler of a HostWindow, it answers
+// each request (WM_COMMAND 8888, the dialog's handle in the low word of the
+// long parameter) the way the dialog expects:
+//
+//   "Operation"          | what the host does                                 | answer
+//   FindFirst            | sorts by the field "LookupKey" names; the first    | 991, 995
+//                        | record that begins with "LookupVal" (or follows)   |
+//                        | heads the page                                     |
+//   FindNextMatch / Prev | the next / previous record that begins with        | 991, 995
+//                        | "LookupVal" heads the page (none: a beep)          |
+//   NextRecord           | one record scrolled in at the bottom               | 994, 995
+//   PriorRecord          | one record scrolled in at the top                  | 993, 995
+//   NextPage / PriorPage | a page on / back (the last page is a full one)     | 991, 995
+//   FirstPage / LastPage | the first / last page                              | 991, 995
+//   SetNewTop            | the page starts at "TopRecord"                     | 991, 995
+//   ViewCurrent          | "CurrentFields" = every field of record "RecordNo" | (sent)
+//   CurrentPage          | the page again                                     | 991, 995
+//   UserButton1..4       | the user-button handler, when one is set           |
+//
+// "RecordNo" is the record's position in the current order (1-based) and
+// "NumRecords" the table's size. Lines carry the columns' fields in the
+// order of the headings: the key column first, then the others. Every
+// request costs O(log n + page lines): each searchable field has a sorted
+// index (TableIndex.h), built when the host starts.
+//
+// The variables are read and written through the library's own exports,
+// as any host program reaches them (HostVariables.h).
+#pragma once
+
+#include "host/HostColumns.h"
+#include "host/HostVariables.h"
+#include "host/TableIndex.h"
+#include "host/TableSource.h"
+#include "win/user/user.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host {
+
+constexpr win::WPARAM kLookupRequest = 8888;
+
+class TableHost {
+public:
+    // columns empty: every field of the table. key_field: the key field
+    // QBTABLELOOKUP is given (the dialog starts sorted by it).
+    TableHost(std::unique_ptr<TableSource> source, std::vector<HostColumn> columns, std::string key_field);
+
+    // Loads the library's variable exports; false with a message.
+    bool start(std::string& error);
+
+    // A HostHandler (HostWindow.h): true for the requests it answered.
+    bool handle(win::HWND window, win::UINT message, win::WPARAM wparam, win::LPARAM lparam, win::LRESULT& result);
+    // Answers one request for the dialog; the operation is read from "Operation".
+    void serve(win::HWND dialog);
+
+    // Called for "UserButton1".."UserButton4" with the button's number.
+    void set_user_button_handler(std::function<void(int button, win::HWND dialog)> handler)
+    {
+        m_user_button = std::move(handler);
+    }
+
+    const std::vector<HostColumn>& columns() const { return m_columns; }
+    const TableSource& source() const { return *m_source; }
+    // The index of a source field (built on first use).
+    const TableIndex* index_of(int field);
+    // The record (stored order) at a position of the current order.
+    uint32_t record_at(uint32_t position);
+    // Every field of the record at a position of the current order.
+    bool record_fields(uint32_t position, std::vector<std::string>& values);
+    // The current order's field (-1: the table's stored order).
+    int order_field() const { return m_order_field; }
+    uint32_t top() const { return m_top; }
+
+private:
+    uint32_t count() const { return m_source->record_count(); }
+    uint32_t page_size() const;
+    uint32_t last_top() const;
+    uint32_t current_position() const; // 0-based, from "RecordNo"
+
+    void find_first();
+    void find_match(bool forward);
+    void next_record();
+    void prior_record();
+    void view_current();
+    void take_key(const std::string& label);
+
+    std::string line_of(uint32_t position);
+    void send_page(uint32_t top);
+    void send_position(int32_t record_number) const;
+    void send_command(win::WPARAM command) const;
+
+    std::unique_ptr<TableSource> m_source;
+    std::vector<HostColumn> m_columns;
+    HostVariables m_variables;
+    std::map<int, std::unique_ptr<TableIndex>> m_indexes;
+    std::string m_key_field;  // the dialog's key field name, as it follows it
+    std::string m_key_label;
+    int m_order_field = -1;
+    uint32_t m_top = 0;
+    win::HWND m_dialog = 0;
+    std::vector<std::string> m_values;
+    std::function<void(int, win::HWND)> m_user_button;
+};
+
+} // namespace host

@@ -1,0 +1,53 @@
+// A table as the reference table host reads it: named fields, a number of
+// records in their stored order, and each record's fields as text.
+//
+// Sources: a Paradox table (pxlib), a CSV file (first line: the field
+// names), an SQLite table, or the generated sample table computed record
+// by record (for tests and benchmarks of any size). A source is read from
+// one thread, the host's; reads of records outside 0..count-1 fail.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host {
+
+enum class FieldKind { Text, Number };
+
+struct TableField {
+    std::string name;
+    FieldKind kind = FieldKind::Text;
+};
+
+class TableSource {
+public:
+    virtual ~TableSource() = default;
+
+    virtual const std::vector<TableField>& fields() const = 0;
+    virtual uint32_t record_count() const = 0;
+    // Every field of the record, in field order. False when the record
+    // does not exist or cannot be read.
+    virtual bool read_record(uint32_t record, std::vector<std::string>& values) = 0;
+    // One field of the record; by default read through read_record.
+    virtual bool read_field(uint32_t record, size_t field, std::string& value);
+
+    // The index of the field named name, ignoring case; -1 when none.
+    int find_field(const std::string& name) const;
+};
+
+// Opens PATH by what it holds: an SQLite database ("PATH" or "PATH#TABLE";
+// without a table name its first table), a CSV file (.csv, .txt), else a
+// Paradox table. Null with a message when it cannot be read.
+std::unique_ptr<TableSource> open_table(const std::string& path, std::string& error);
+
+std::unique_ptr<TableSource> open_paradox_table(const std::string& path, std::string& error);
+std::unique_ptr<TableSource> open_csv_table(const std::string& path, std::string& error);
+std::unique_ptr<TableSource> open_sqlite_table(const std::string& path, const std::string& table, std::string& error);
+
+// The generated customer table (SampleTable.h) as a source, computed on
+// demand: no storage however many records.
+std::unique_ptr<TableSource> generated_table(uint32_t records, uint32_t seed);
+
+} // namespace host
