@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <iterator>
-#include <limits>
 
 namespace cli {
 namespace {
@@ -47,9 +47,9 @@ bool parse_text_request(const std::vector<std::string>& arguments, TextRequest& 
         } else if (word == "--reverse") {
             request.reverse = true;
         } else if (word == "--leading") {
-            request.strip_mode = request.strip_mode == 1 ? 0 : 2;
+            request.strip_mode = request.strip_mode == 1 ? 0 : 2; // QBSTRINGSTRIP mode 2: the start only
         } else if (word == "--trailing") {
-            request.strip_mode = request.strip_mode == 2 ? 0 : 1;
+            request.strip_mode = request.strip_mode == 2 ? 0 : 1; // mode 1: the end only
         } else if (word == "--chars") {
             if (!value(request.chars))
                 return false;
