@@ -15,17 +15,12 @@ win::LRESULT send_to(int16_t id, win::UINT message, win::WPARAM wparam, win::LPA
     return win::SendDlgItemMessage(g_lookup->dialog, id, message, wparam, lparam);
 }
 
-// The lookup dialog itself or one of its controls (also the key field's
-// dropped list, which belongs to the combo box).
+// The lookup dialog itself or one of its controls; not a dialog it owns
+// (the record view, a message).
 bool is_for_lookup(win::HWND window)
 {
     win::HWND dialog = g_lookup->dialog;
-    if (!dialog)
-        return false;
-    for (win::HWND w = window; w; w = win::GetParent(w))
-        if (w == dialog)
-            return true;
-    return false;
+    return dialog && (window == dialog || win::IsChild(dialog, window));
 }
 
 bool dropped_list_key(win::WPARAM vk)
