@@ -378,6 +378,17 @@ int run_dialog_command(const DialogCommandSpec& spec, const GlobalOptions& optio
                        const std::vector<std::string>& arguments)
 {
     const std::string who = std::string("quillbox ") + spec.name + ": ";
+    // --help anywhere among the options, as in front of them.
+    for (const std::string& word : arguments) {
+        if (word == "--")
+            break;
+        if (word == "--help" || word == "-h")
+            for (const Command& command : commands())
+                if (spec.name == std::string(command.name)) {
+                    std::printf("%s\n", command.help);
+                    return kExitOk;
+                }
+    }
     DialogRequest request;
     std::string error;
     if (!parse_request(spec, arguments, request, error)) {

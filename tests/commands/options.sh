@@ -43,6 +43,7 @@ END
 check "steps that run out headless" 255 "" "the steps ran out" -- entry --script short
 check "-- ends the options" 0 "--wide" -- list --script ok -- --wide
 check "--help documents a subcommand" 0 "$("$QUILLBOX" list --help)" -- list --help
+check "--help after other options" 0 "$("$QUILLBOX" list --help)" -- list --wide --help
 if ! "$QUILLBOX" list --help | grep -q -- "--print-column" && ! "$QUILLBOX" columns --help | grep -q -- "--print-column"; then
     echo "FAIL columns --help lacks --print-column"; failures=$((failures + 1))
 fi
