@@ -397,6 +397,14 @@ int run_dialog_command(const DialogCommandSpec& spec, const GlobalOptions& optio
     }
     if (spec.takes_items && request.items.empty())
         read_standard_input_items(request);
+    // The exports take items one a line: a line end inside an item would
+    // split it into two.
+    for (const std::string& item : request.items)
+        if (item.find_first_of("\r\n") != std::string::npos) {
+            std::fprintf(stderr, "%san item cannot hold a line end: give each item as an argument of its own\n",
+                         who.c_str());
+            return kExitError;
+        }
     std::vector<ScriptLine> steps;
     if (request.has("--script") && !read_steps(request.value("--script"), steps, error)) {
         std::fprintf(stderr, "%s%s\n", who.c_str(), error.c_str());

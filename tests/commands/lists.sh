@@ -33,6 +33,7 @@ click "OK"
 END
 check "list: --wide and --selected" 0 "pear" -- list --wide --selected pe apple pear --script wide
 check "list: Cancel" 1 "" -- list a b --script cancel
+check "list: an item with a line end" 255 "" "an item cannot hold a line end" -- list "a${nl}b" --script ok
 check "list: a bad --sort" 255 "" "--sort takes none, alpha or numeric" -- list --sort random a --script ok
 
 # columns: values fill the cells row by row under two headings.
