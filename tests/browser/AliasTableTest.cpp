@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,6 +114,12 @@ INSTANTIATE_TEST_SUITE_P(Files, ConfigCaseTest,
         // Another type without "SQLQRYMODE": the next token after its type is taken as a name.
         ConfigCase {"skip_marker_missing", "\0DATABASES\0REMOTE\0TYPE\0ORACLE\0NEXT\0TYPE\0STANDARD\0PATH\0C:\\N\0"s,
                     {{"NEXT:", "C:\\N"}, {"PRIV:", "C:\\PRIV"}, {"WORK:", "C:\\WORK"}}},
+        // Letters compare ignoring case (folded to upper case, so "zeta" comes before "[x").
+        ConfigCase {"mixed_case_sorts_ignoring_case",
+                    engine_config_bytes({{"[x", "STANDARD", "C:\\5"}, {"zeta", "STANDARD", "C:\\4"}, {"beta", "STANDARD", "C:\\2"},
+                                         {"ALPHA", "STANDARD", "C:\\1"}, {"Gamma", "STANDARD", "C:\\3"}}),
+                    {{"ALPHA:", "C:\\1"}, {"beta:", "C:\\2"}, {"Gamma:", "C:\\3"}, {"PRIV:", "C:\\PRIV"}, {"WORK:", "C:\\WORK"},
+                     {"zeta:", "C:\\4"}, {"[x:", "C:\\5"}}},
         // Underscores sort as spaces, and a space ahead of letters.
         ConfigCase {"underscore_sorts_as_space",
                     engine_config_bytes({{"BA", "STANDARD", "C:\\1"}, {"B Y", "STANDARD", "C:\\2"}, {"B_X", "STANDARD", "C:\\3"}}),
@@ -143,6 +151,33 @@ TEST_F(AliasTableTest, KeepsSeventyFivePairsDroppingTheLastInFileOrder)
     EXPECT_EQ(pairs[1], (std::pair<std::string, std::string> {"WORK:", "C:\\WORK"}));
     EXPECT_EQ(pairs[2].first, "Z03:"); // Z02, Z01, Z00 came last in the file
     EXPECT_EQ(pairs[74].first, "Z75:");
+}
+
+// Against a plain reference: names folded to upper case, "_" read as " ", sorted stably.
+TEST_F(AliasTableTest, SortsManyMixedCaseNamesLikeTheReference)
+{
+    std::vector<EngineAlias> aliases;
+    std::vector<std::string> names {"PRIV:", "WORK:"};
+    const char* stems[] = {"zeta", "Alpha", "b_x", "B Y", "ba", "[x", "Mid", "mad", "_under", "Q", "q1"};
+    for (int i = 0; i < 60; ++i) {
+        std::string name = std::string(stems[i % 11]) + (i % 2 ? "k" : "K") + std::to_string(i % 7);
+        aliases.push_back({name, "STANDARD", "C:\\D"});
+        names.push_back(name + ":");
+    }
+    auto key = [](std::string name) {
+        name.pop_back();
+        for (char& c : name)
+            c = c == '_' ? ' ' : (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+        return name;
+    };
+    std::stable_sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
+    std::vector<std::string> sorted;
+    for (const auto& pair : load(engine_config_bytes(aliases)))
+        sorted.push_back(key(pair.first));
+    std::vector<std::string> expected;
+    for (const std::string& name : names)
+        expected.push_back(key(name));
+    EXPECT_EQ(sorted, expected);
 }
 
 TEST_F(AliasTableTest, LoadingAgainStartsFromAnEmptyTable)

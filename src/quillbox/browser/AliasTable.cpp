@@ -12,10 +12,10 @@ namespace {
 
 constexpr int16_t kMaxRestLength = 1000;
 
+// The caller makes the key case-insensitive: a returned string is a new one.
 TextString sort_key(const TextString& name)
 {
     TextString key;
-    key.set_case_sensitive(false);
     key.assign(name.c_str(), static_cast<int16_t>(name.length() > 0 ? name.length() - 1 : 0));
     for (int16_t i = 0; i < key.length(); ++i)
         if (key[i] == '_')
@@ -27,9 +27,14 @@ TextString sort_key(const TextString& name)
 
 void sort_alias_table(PairTable& table)
 {
+    // A flag belongs to the object, not the value: the keys are flagged where
+    // they stay, once the vector holds them all (growing it moves them into
+    // new, case-sensitive objects).
     std::vector<TextString> keys;
     for (int16_t i = 0; i < table.count(); ++i)
         keys.push_back(sort_key(table.at(i).name));
+    for (TextString& key : keys)
+        key.set_case_sensitive(false);
     for (int16_t i = 0; i + 1 < table.count(); ++i) {
         for (int16_t j = static_cast<int16_t>(i + 1); j < table.count(); ++j) {
             if (keys[j].compare(keys[i]) < 0) {

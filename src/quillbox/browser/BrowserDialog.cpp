@@ -50,14 +50,13 @@ TextString combo_item_text(win::HWND dialog, int16_t id, int index)
     return TextString(buffer.c_str());
 }
 
-// The drive selected in the drive list ("c:"), or empty.
+// The drive selected in the drive list ("c:"), or empty; compared through the
+// state's case-insensitive drive.
 TextString selected_drive(win::HWND dialog)
 {
     char buffer[kFileNameBufferSize] = {};
     win::DlgDirSelectComboBox(dialog, buffer, kDriveList);
-    TextString drive(buffer);
-    drive.set_case_sensitive(false);
-    return drive;
+    return TextString(buffer);
 }
 
 void fill_drive_list(win::HWND dialog)
@@ -225,7 +224,7 @@ win::BOOL on_drive_list(win::HWND dialog, win::WORD notification)
 {
     BrowserState& browser = *g_browser;
     if (notification == win::CBN_SELCHANGE) {
-        if (selected_drive(dialog).compare(browser.drive) != 0)
+        if (browser.drive.compare(selected_drive(dialog)) != 0)
             send(dialog, kDriveList, win::CB_SHOWDROPDOWN, win::TRUE);
         return win::TRUE;
     }
@@ -233,7 +232,7 @@ win::BOOL on_drive_list(win::HWND dialog, win::WORD notification)
         TextString drive = selected_drive(dialog);
         if (drive.empty())
             send(dialog, kDriveList, win::CB_SHOWDROPDOWN, win::TRUE);
-        else if (drive.compare(browser.drive) != 0)
+        else if (browser.drive.compare(drive) != 0)
             ApplyPath(dialog, drive);
         return win::TRUE;
     }

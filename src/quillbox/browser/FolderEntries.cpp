@@ -11,7 +11,6 @@ TextString extension_of(const TextString& name)
 {
     int16_t dot = name.find(".");
     TextString extension;
-    extension.set_case_sensitive(false);
     if (dot >= 0)
         extension = name.characters(static_cast<int16_t>(dot + 1));
     return extension;
@@ -29,8 +28,10 @@ bool folder_entry_matches(const TextString& entry, const char* patterns)
     TextString entry_extension = extension_of(entry);
     TextTokenizer tokens(patterns, ",");
     TextString pattern;
+    TextString extension;
+    extension.set_case_sensitive(false); // kept through the assignments below
     while (tokens.next(pattern)) {
-        TextString extension = extension_of(pattern);
+        extension = extension_of(pattern);
         if (extension == "*" || extension.compare(entry_extension) == 0)
             return true;
     }

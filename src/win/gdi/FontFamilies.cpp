@@ -15,12 +15,17 @@ namespace {
 constexpr const char* kWindowsFaces[] = {"MS Sans Serif", "MS Serif", "Helv", "Tms Rmn", "System", "Courier",
                                          "Courier New", "Arial", "Times New Roman"};
 
+// A configuration of its own, destroyed again: fontconfig's implicit default
+// one would stay allocated for the life of the process.
 std::vector<std::string> fontconfig_families()
 {
     std::vector<std::string> families;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config)
+        return families;
     FcPattern* pattern = FcPatternCreate();
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* fonts = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
+    FcFontSet* fonts = pattern && objects ? FcFontList(config, pattern, objects) : nullptr;
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         FcChar8* family = nullptr;
         if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch && family)
@@ -32,6 +37,7 @@ std::vector<std::string> fontconfig_families()
         FcObjectSetDestroy(objects);
     if (pattern)
         FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
     return families;
 }
 
