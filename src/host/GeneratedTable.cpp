@@ -27,15 +27,13 @@ public:
     {
         if (record >= m_records || field >= sample_fields().size())
             return false;
-        sample_record(record, m_seed, m_scratch);
-        value = std::move(m_scratch[field]);
+        sample_field(record, m_seed, field, value);
         return true;
     }
 
 private:
     uint32_t m_records;
     uint32_t m_seed;
-    std::vector<std::string> m_scratch;
 };
 
 } // namespace

@@ -91,26 +91,42 @@ const std::vector<TableField>& sample_fields()
     return fields;
 }
 
-void sample_record(uint32_t index, uint32_t seed, std::vector<std::string>& values)
+void sample_field(uint32_t index, uint32_t seed, size_t field, std::string& value)
 {
+    // The fields draw on one hash in turn; each is formatted only when asked for.
     uint64_t bits = mix((static_cast<uint64_t>(seed) << 32) ^ index);
-    values.resize(5);
-    values[0] = std::to_string(static_cast<uint64_t>(index) + 1);
     const char* surname = pick(kSurnames, bits);
     const char* given = pick(kGivenNames, bits);
     const char initial = static_cast<char>('A' + bits % 26);
     bits /= 26;
-    values[1] = std::string(surname) + ", " + given + " " + initial + ".";
-    values[2] = pick(kCities, bits);
-    char phone[24];
-    std::snprintf(phone, sizeof phone, "(%03u) 555-%04u", static_cast<unsigned>(200 + bits % 800),
-                  static_cast<unsigned>(bits / 800 % 10000));
-    values[3] = phone;
-    bits = mix(bits);
-    char balance[24];
-    std::snprintf(balance, sizeof balance, "%u.%02u", static_cast<unsigned>(bits % 10000),
-                  static_cast<unsigned>(bits / 10000 % 100));
-    values[4] = balance;
+    const char* city = pick(kCities, bits);
+    char text[48];
+    switch (field) {
+    case 0: value = std::to_string(static_cast<uint64_t>(index) + 1); return;
+    case 1:
+        value.assign(surname).append(", ").append(given).append(1, ' ').append(1, initial).append(1, '.');
+        return;
+    case 2: value = city; return;
+    case 3:
+        std::snprintf(text, sizeof text, "(%03u) 555-%04u", static_cast<unsigned>(200 + bits % 800),
+                      static_cast<unsigned>(bits / 800 % 10000));
+        value = text;
+        return;
+    case 4:
+        bits = mix(bits);
+        std::snprintf(text, sizeof text, "%u.%02u", static_cast<unsigned>(bits % 10000),
+                      static_cast<unsigned>(bits / 10000 % 100));
+        value = text;
+        return;
+    default: value.clear(); return;
+    }
+}
+
+void sample_record(uint32_t index, uint32_t seed, std::vector<std::string>& values)
+{
+    values.resize(5);
+    for (size_t field = 0; field < 5; ++field)
+        sample_field(index, seed, field, values[field]);
 }
 
 std::vector<std::string> sample_record(uint32_t index, uint32_t seed)

@@ -24,6 +24,8 @@ const std::vector<TableField>& sample_fields();
 // Record index of the table made with seed, field by field.
 std::vector<std::string> sample_record(uint32_t index, uint32_t seed);
 void sample_record(uint32_t index, uint32_t seed, std::vector<std::string>& values);
+// One field of that record (0 CustNo ... 4 Balance; others empty).
+void sample_field(uint32_t index, uint32_t seed, size_t field, std::string& value);
 
 // Writes a Paradox table of records records; false with a message when the
 // file cannot be written.

@@ -32,20 +32,27 @@ std::string number_key(const std::string& text)
     return key;
 }
 
-// The first 8 bytes of a key as a number that orders as they do (shorter
-// keys padded with zero bytes), so most comparisons of a sort are one.
-uint64_t key_prefix(std::string_view key)
+// 8 bytes of a key from offset as a number that orders as they do
+// (shorter keys padded with zero bytes).
+uint64_t key_word(std::string_view key, size_t offset)
 {
-    uint64_t prefix = 0;
-    for (size_t i = 0; i < 8; ++i)
-        prefix = prefix << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-    return prefix;
+    uint64_t word = 0;
+    for (size_t i = offset; i < offset + 8; ++i)
+        word = word << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return word;
 }
 
+// The first 16 bytes of the key beside the record: most comparisons of
+// the sort never look at the keys themselves (names share their first 8
+// bytes often, "PARKER, " for one in forty of the sample table).
 struct SortEntry {
-    uint64_t prefix;
+    uint64_t first;
+    uint64_t second;
+    uint32_t length; // of the whole key
     uint32_t record;
 };
+
+constexpr uint32_t kWordsLength = 16;
 
 } // namespace
 
@@ -66,14 +73,20 @@ TableIndex::TableIndex(TableSource& source, size_t field)
     std::vector<SortEntry> entries(count);
     for (uint32_t r = 0; r < count; ++r) {
         const std::string_view key(m_keys.data() + m_offsets[r], m_offsets[r + 1] - m_offsets[r]);
-        entries[r] = {key_prefix(key), r};
+        entries[r] = {key_word(key, 0), key_word(key, 8), static_cast<uint32_t>(key.size()), r};
     }
     auto key_of_record = [this](uint32_t r) {
         return std::string_view(m_keys.data() + m_offsets[r], m_offsets[r + 1] - m_offsets[r]);
     };
     std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
+        if (a.first != b.first)
+            return a.first < b.first;
+        if (a.second != b.second)
+            return a.second < b.second;
+        // Keys that the two words hold whole differ only in length (a key
+        // holds no NUL byte but a number's, whose length is always 8).
+        if (a.length <= kWordsLength && b.length <= kWordsLength)
+            return a.length != b.length ? a.length < b.length : a.record < b.record;
         const int order = key_of_record(a.record).compare(key_of_record(b.record));
         return order != 0 ? order < 0 : a.record < b.record;
     });
