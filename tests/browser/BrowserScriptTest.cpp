@@ -20,6 +20,7 @@ using browser_tests::engine_config_bytes;
 
 // The tree every browser script finds:
 //   C:\WORK     ORDERS.DB CUSTOMER.DB ITEMS.PX NOTES.TXT README PDOXWORK.INI, REPORTS\ (Q1.DB Q2.TXT)
+//   C:\         X.DB
 //   C:\PRIV     PRIV.DB
 //   C:\DATA     SALES.DB STOCK.DB OLD.PX, ARCHIVE\ (Y2019.DB)
 //   C:\ENGINE   IDAPI.CFG: SALES = C:\DATA, ARCHIVE_OLD = C:\DATA\ARCHIVE, DISK = D:\,
@@ -36,6 +37,7 @@ void build_tree(const testing_support::TestPrefix& prefix)
     prefix.write_file("drive_c/WORK/PDOXWORK.INI",
                       "[Folder]\r\nOrders.db\r\n  Notes.TXT  a comment\r\nC:\\DATA\\SALES.DB\r\nREADME\r\n\r\n[Other]\r\nitems.px\r\n");
     prefix.write_file("drive_c/PRIV/PRIV.DB", "");
+    prefix.write_file("drive_c/X.DB", "");
     for (const char* file : {"SALES.DB", "STOCK.DB", "OLD.PX", "ARCHIVE/Y2019.DB"})
         prefix.write_file(std::string("drive_c/DATA/") + file, "");
     prefix.write_file("drive_d/DISK.DB", "");

@@ -24,6 +24,7 @@
 #include "quillbox/browser/BrowserPaths.h"
 #include "quillbox/browser/BrowserState.h"
 #include "quillbox/frame/DialogServices.h"
+#include "win/kernel/kernel.h"
 #include "win/user/user.h"
 
 #include <string>
@@ -109,6 +110,24 @@ void show_folder_controls(win::HWND dialog)
     }
 }
 
+// The start path is listed. One that names a single file lists its directory
+// with the name in the File Name box; one that cannot be listed (an alias
+// the table does not hold, a missing directory) lists the current directory.
+void list_start_path(win::HWND dialog, const TextString& start_path)
+{
+    SplitResult split;
+    if (SplitPath(start_path, split) && !split.file_part.empty() && !has_wildcards(split.file_part)) {
+        if (ApplyPath(dialog, split.directory_part.empty() ? TextString(".") : split.directory_part))
+            win::SetDlgItemText(dialog, kFileNameBox, split.file_part.c_str());
+        return;
+    }
+    if (ApplyPath(dialog, start_path))
+        return;
+    char current[kListingBufferSize];
+    if (win::_getdcwd(0, current, sizeof current))
+        ApplyPath(dialog, TextString(current));
+}
+
 win::BOOL on_init_dialog(win::HWND dialog)
 {
     BrowserState& browser = *g_browser;
@@ -122,7 +141,7 @@ win::BOOL on_init_dialog(win::HWND dialog)
         fill_alias_list(dialog);
     fill_file_type_list(dialog);
     browser.alias_index = -1;
-    ApplyPath(dialog, browser.start_path);
+    list_start_path(dialog, browser.start_path);
     browser.preselection_pending = true;
     PlaceDialog(dialog);
     browser.hook_target = dialog;

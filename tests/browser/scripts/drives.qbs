@@ -52,8 +52,8 @@ QBGETOPENFILENAME host "C:\\WORK" "" ""
 
 # In the root directory the doubled backslash of the base is collapsed.
 QBGETOPENFILENAME host "C:\\" "" ""
+> expect items 18 "X.DB"
 > keys "%nx.db~"
-> expect text 16 "x.db"
-> click "Cancel"
-QBGETOPENFILENAME host "C:\\WORK\\ORDERS.DB" "" ""
-> click "Cancel"
+expect result "c:\\x.db"
+QBGETOPENFILENAME_GETPATH
+expect result "c:\\\\"

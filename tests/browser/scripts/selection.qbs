@@ -49,7 +49,17 @@ QBGETOPENFILENAME host ":priv:" "" ""
 > keys "%nC:\\DATA\\STOCK.DB~"
 expect result "c:\\data\\stock.db"
 
-# A start path naming one file: the file is taken without listing.
+# A start path naming one file lists its directory with the name in the
+# File Name box.
 QBGETOPENFILENAME host "C:\\DATA\\STOCK.DB" "" ""
-> expect text 16 ""
+> expect text 17 "c:\\data"
+> expect text 16 "STOCK.DB"
+> expect selected 26 "SALES:"
+> click "OK"
+expect result "c:\\data\\stock.db"
+
+# A start path that cannot be listed lists the current directory instead.
+QBGETOPENFILENAME host ":gone:" "" ""
+> expect text 17 "c:\\data"
+> expect items 18 "OLD.PX" "SALES.DB" "STOCK.DB"
 > click "Cancel"
