@@ -46,3 +46,15 @@ expect result 1
 QBGETOPENFILENAMEW host "C:\\WORK" "" ""
 > expect items 18 "c:\\data\\sales.db" "notes.txt" "orders.db" "readme"
 > click "Cancel"
+
+# Control 22 is the folder box: its click sets the folder value from its
+# state and lists the directory again (in these templates 22 is a frame,
+# never checked, so a click as a host sends it ends folder mode).
+QBGETOPENFILENAMEW host "C:\\WORK" "" ""
+> expect items 18 "c:\\data\\sales.db" "notes.txt" "orders.db" "readme"
+> command 22
+> expect items 18 "CUSTOMER.DB" "ITEMS.PX" "NOTES.TXT" "ORDERS.DB" "PDOXWORK.INI" "README"
+> click "Cancel"
+QBGETOPENFILENAME host "C:\\WORK" "" ""
+> expect items 18 "CUSTOMER.DB" "ITEMS.PX" "NOTES.TXT" "ORDERS.DB" "PDOXWORK.INI" "README"
+> click "Cancel"
