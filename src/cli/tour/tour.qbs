@@ -66,6 +66,16 @@ expect result "Bold,1\nItalic,1\nUnderline,0\nShadow,0"
 GETCOMMUNICATIONINFO host "Port settings" &baud=9600 &data=8 &stop=1 &parity=0 "COM2"
 > click "OK"
 
+# The table lookup pages through a generated table of 1,000 customers,
+# asking the host for each page while the dialog is open.
+host table "C:\\tour-customers.db" "Name" columns "Name\t40\tx\tName\nCity\t30\tx\tCity\nCustNo\t30\t\tNo." generate 1000
+QBTABLELOOKUP host "Customers" "" "Name\t40\tx\tName\nCity\t30\tx\tCity\nCustNo\t30\t\tNo." "Name"
+> keys "par"
+> keys "{DOWN}{DOWN}"
+> keys "{PGDN}"
+> click "OK"
+QBGETSTRINGVAR "RecordNo"
+
 QBSET3D
 GETSTRING host "The 3-D look" "Grey faces, sunken edits" &cancelled
 > click "OK"
