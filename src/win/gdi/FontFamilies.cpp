@@ -46,9 +46,7 @@ bool installed(const std::vector<std::string>& families, std::string_view family
     return std::any_of(families.begin(), families.end(), [&](const std::string& f) { return f == family; });
 }
 
-} // namespace
-
-std::vector<std::string> font_family_names()
+std::vector<std::string> list_family_names()
 {
     std::vector<std::string> families = fontconfig_families();
     std::vector<std::string> names = families;
@@ -61,6 +59,15 @@ std::vector<std::string> font_family_names()
     auto same = [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; };
     std::sort(names.begin(), names.end(), less);
     names.erase(std::unique(names.begin(), names.end(), same), names.end());
+    return names;
+}
+
+} // namespace
+
+// Asked of fontconfig once: loading its configuration scans every font file.
+std::vector<std::string> font_family_names()
+{
+    static const std::vector<std::string> names = list_family_names();
     return names;
 }
 

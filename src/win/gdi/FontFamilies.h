@@ -8,7 +8,7 @@
 
 namespace win {
 
-// Sorted ignoring case, without duplicates.
+// Sorted ignoring case, without duplicates; read once per process.
 std::vector<std::string> font_family_names();
 
 } // namespace win
