@@ -48,7 +48,8 @@ bool split_words(const std::string& line, std::vector<std::string>& words, std::
             ++i;
             continue;
         }
-        if (line[i] == '#')
+        // '#' starts a comment, except in "#3", an item by its number.
+        if (line[i] == '#' && !(i + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[i + 1]))))
             break;
         size_t start = i;
         while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) {

@@ -20,7 +20,8 @@ struct CallArgument {
 };
 
 // Splits a script line into words: runs of non-blanks, "quoted strings" (kept
-// with their quotes) and, after '#' outside a string, nothing. False with a
+// with their quotes) and, after '#' outside a string, nothing (but "#3", an
+// item by its number, is a word). False with a
 // message for an unterminated string.
 bool split_words(const std::string& line, std::vector<std::string>& words, std::string& error);
 

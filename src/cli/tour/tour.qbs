@@ -68,13 +68,29 @@ GETCOMMUNICATIONINFO host "Port settings" &baud=9600 &data=8 &stop=1 &parity=0 "
 
 # The table lookup pages through a generated table of 1,000 customers,
 # asking the host for each page while the dialog is open.
-host table "C:\\tour-customers.db" "Name" columns "Name\t40\tx\tName\nCity\t30\tx\tCity\nCustNo\t30\t\tNo." generate 1000
+host table "C:\\CUSTOMER.DB" "Name" columns "Name\t40\tx\tName\nCity\t30\tx\tCity\nCustNo\t30\t\tNo." generate 1000
 QBTABLELOOKUP host "Customers" "" "Name\t40\tx\tName\nCity\t30\tx\tCity\nCustNo\t30\t\tNo." "Name"
 > keys "par"
 > keys "{DOWN}{DOWN}"
 > keys "{PGDN}"
 > click "OK"
 QBGETSTRINGVAR "RecordNo"
+
+# The file browser lists the table the lookup just used; the common dialogs
+# for a file, a colour and a font follow.
+QBGETOPENFILENAME_SETTITLE "Open a table"
+QBGETOPENFILENAME host "C:\\" "" "Tables\n*.db\nAll files\n*.*"
+> choose 18 #1
+> click "OK"
+
+COMMDLG_GETOPENFILENAME host "Open a file" "Tables\n*.db\nText\n*.txt" "C:\\"
+> keys "{ESC}"
+
+COMMDLG_CHOOSECOLOR host 0 &colour=255 "1\n2\n3"
+> click "OK"
+
+COMMDLG_CHOOSEFONT host 0 "MS Sans Serif" &bold=1 &italic=0 &underline=0 &strike=0 &size=10 &colour=0
+> click "OK"
 
 QBSET3D
 GETSTRING host "The 3-D look" "Grey faces, sunken edits" &cancelled
