@@ -54,6 +54,9 @@ Status SdlBackend::open()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The pictures are copied to the windows' own surfaces: no GPU renderer
+    // (and no GL driver loaded) is needed for that.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Status::failure(std::string("the SDL2 display could not start: ") + SDL_GetError());
     // SDL falls back to drivers that show nothing and give no input: a

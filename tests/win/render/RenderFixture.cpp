@@ -61,7 +61,7 @@ uint32_t pixel(const Bitmap& bitmap, int x, int y)
 
 COLORREF color_at(const Bitmap& bitmap, int x, int y) { return pixel(bitmap, x, y) & 0x00FFFFFF; }
 
-long count_other(const Bitmap& bitmap, const Box& box, std::initializer_list<COLORREF> backgrounds)
+long count_other(const Bitmap& bitmap, const Box& box, const std::vector<COLORREF>& backgrounds)
 {
     const Box b = box.intersect(Box{0, 0, bitmap.width, bitmap.height});
     long count = 0;

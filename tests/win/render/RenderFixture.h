@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <vector>
 #include <string>
 
 namespace render_test {
@@ -35,7 +35,7 @@ Box box_in(HWND container, HWND hwnd);
 uint32_t pixel(const Bitmap& bitmap, int x, int y);
 COLORREF color_at(const Bitmap& bitmap, int x, int y);
 // Pixels of box whose colour is none of backgrounds.
-long count_other(const Bitmap& bitmap, const Box& box, std::initializer_list<COLORREF> backgrounds);
+long count_other(const Bitmap& bitmap, const Box& box, const std::vector<COLORREF>& backgrounds);
 // Pixels of box in exactly color.
 long count_color(const Bitmap& bitmap, const Box& box, COLORREF color);
 // True when the two boxes of the bitmaps hold the same pixels.

@@ -83,7 +83,7 @@ FrameRow frame_row(HWND control, const Box& b)
 // Where a control shows its text or items, and the colours that are not ink there.
 struct InkArea {
     Box box;
-    std::initializer_list<COLORREF> backgrounds;
+    std::vector<COLORREF> backgrounds;
 };
 
 InkArea ink_area(HWND control, const Box& b)
