@@ -79,7 +79,7 @@ bool list_entries(UINT types, const char* spec, std::vector<std::string>* entrie
     return true;
 }
 
-// Splits a path specification into the directory to enter and the file pattern.
+// Splits a path with a file pattern into the directory to enter and the pattern.
 void split_spec(const std::string& spec, std::string* directory, std::string* pattern)
 {
     size_t cut = spec.find_last_of("\\:");

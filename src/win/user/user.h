@@ -1190,8 +1190,8 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 BOOL MapDialogRect(HWND dialog, RECT* rect);
 
 // ---- Directory listing ------------------------------------------------------------------------
-// DlgDirList fills a list box (LB_RESETCONTENT, then LB_DIR) from a path
-// specification ("C:\\DATA\\*.DB", "..", "C:", "*.TXT", empty for *.*): a
+// DlgDirList fills a list box (LB_RESETCONTENT, then LB_DIR) from a path with a
+// file pattern ("C:\\DATA\\*.DB", "..", "C:", "*.TXT", empty for *.*): a
 // drive or directory in it becomes the current drive and directory (a last
 // component naming a directory is entered, listing *.*). The static control
 // shows the current directory in lower case. path_spec is rewritten to its

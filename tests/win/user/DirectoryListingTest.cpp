@@ -70,7 +70,7 @@ TEST_F(DirectoryListingTest, APathWithAPatternEntersTheDirectoryAndListsTheMatch
 {
     char spec[64] = "C:\\DATA\\*.TXT";
     EXPECT_EQ(DlgDirList(m_host, spec, 19, 17, DDL_READWRITE), 1);
-    EXPECT_STREQ(spec, "*.TXT") << "the specification keeps its file pattern";
+    EXPECT_STREQ(spec, "*.TXT") << "the path keeps its file pattern";
     EXPECT_EQ(items(m_list, LB_GETCOUNT, LB_GETTEXT), std::vector<std::string>{"A.TXT"});
     EXPECT_EQ(text_of(m_static), "c:\\data");
     EXPECT_EQ(current_directory(), "C:\\DATA");
