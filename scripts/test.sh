@@ -17,7 +17,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # Every fuzzer runs briefly on its seed corpus (new inputs go to a scratch
 # folder, never into the repository).
 fuzzing=${QUILLBOX_BUILD}-fuzz
-seconds=${QUILLBOX_FUZZ_SECONDS:-15}
+seconds=${QUILLBOX_FUZZ_SECONDS:-30}
 CC=clang CXX=clang++ cmake -S "$QUILLBOX_ROOT" -B "$fuzzing" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUILLBOX_FUZZ=ON -DQUILLBOX_BENCH=OFF -DQUILLBOX_TESTS=OFF >/dev/null
 ninja -C "$fuzzing" $(cut -d' ' -f1 "$fuzzing/fuzzers.txt")
