@@ -118,6 +118,21 @@ std::span<const Command> commands()
          "baud rate, data bits, stop bits and parity, one a line.\n"
          QUILLBOX_DIALOG_OPTIONS,
          run_comm},
+        {"open", "choose files in the file browser",
+         "usage: quillbox open [--title T] [--text START_PATH] [--selected FILES] [--filter NAME=PATTERNS]...\n"
+         "                     [--multiple] [--no-aliases] [common dialog options]\n\n"
+         "Shows the file browser and prints the chosen path (one a line with\n"
+         "--multiple). Patterns are separated by commas, as \"Text=*.txt,*.asc\".",
+         run_open},
+        {"color", "choose a colour",
+         "usage: quillbox color [--color #RRGGBB] [--custom #RRGGBB]... [common dialog options]\n\n"
+         "Shows the colour dialog and prints the chosen colour as #RRGGBB.",
+         run_color},
+        {"font", "choose a font",
+         "usage: quillbox font [--face NAME] [--size POINTS] [--bold] [--italic] [common dialog options]\n\n"
+         "Shows the font dialog and prints the face, the size with its style, and\n"
+         "the colour as #RRGGBB, one a line.",
+         run_font},
         {"lookup", "pick a record of a table (Paradox, CSV or SQLite)",
          "usage: quillbox lookup --table PATH [--columns FIELD[:WIDTH],...] [--key FIELD] [OPTIONS]\n\n"
          "Shows the table lookup on the table, served by the reference table host: type\n"

@@ -1,0 +1,131 @@
+// quillbox open, color and font: the file browser and the common dialogs for
+// a colour and a font.
+#include "cli/Commands.h"
+#include "cli/DialogCommand.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace cli {
+namespace {
+
+// "--filter 'Tables=*.db'" options as the browser takes them: name, patterns, one a line.
+std::string filters_of(const DialogRequest& request, std::string& error)
+{
+    std::string text;
+    for (const std::string& filter : request.all("--filter")) {
+        auto equals = filter.find('=');
+        if (equals == std::string::npos || equals == 0 || equals + 1 == filter.size()) {
+            error = "--filter takes NAME=PATTERNS, as \"Tables=*.db\", not \"" + filter + "\"";
+            return {};
+        }
+        text += (text.empty() ? "" : "\n") + filter.substr(0, equals) + "\n" + filter.substr(equals + 1);
+    }
+    return text;
+}
+
+// A COLORREF (0x00BBGGRR) as #RRGGBB, and back.
+std::string hex_colour(int32_t colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    return text;
+}
+
+bool parse_colour(const std::string& text, int32_t& colour)
+{
+    if (text.size() != 7 || text[0] != '#')
+        return false;
+    char* end = nullptr;
+    long rgb = std::strtol(text.c_str() + 1, &end, 16);
+    if (*end)
+        return false;
+    colour = static_cast<int32_t>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+    return true;
+}
+
+} // namespace
+
+int run_open(const GlobalOptions& options, const std::vector<std::string>& arguments)
+{
+    DialogCommandSpec spec {"open", {{"--text", true}, {"--selected", true}, {"--filter", true}, {"--multiple", false},
+                                     {"--no-aliases", false}},
+        false, [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+            const std::string filters = filters_of(request, error);
+            if (!error.empty())
+                return false;
+            const bool multiple = request.has("--multiple"), plain = request.has("--no-aliases");
+            const char* name = multiple ? (plain ? "QBGETOPENFILENAMESW" : "QBGETOPENFILENAMES")
+                                        : (plain ? "QBGETOPENFILENAMEW" : "QBGETOPENFILENAME");
+            if (request.has("--title")) {
+                using SetTitle = void (*)(const char*);
+                library.function<SetTitle>("QBGETOPENFILENAME_SETTITLE")(request.value("--title").c_str());
+            }
+            using Browse = const char* (*)(uint16_t, const char*, const char*, const char*);
+            const char* chosen = library.function<Browse>(name)(library.parent(), request.value("--text").c_str(),
+                                                               request.value("--selected").c_str(), filters.c_str());
+            answer.confirmed = chosen && *chosen;
+            if (answer.confirmed)
+                answer.lines = split_lines(chosen);
+            return true;
+        }};
+    return run_dialog_command(spec, options, arguments);
+}
+
+int run_color(const GlobalOptions& options, const std::vector<std::string>& arguments)
+{
+    DialogCommandSpec spec {"color", {{"--color", true}, {"--custom", true}},
+        false, [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+            int32_t colour = 0;
+            if (request.has("--color") && !parse_colour(request.value("--color"), colour)) {
+                error = "--color takes #RRGGBB, not \"" + request.value("--color") + "\"";
+                return false;
+            }
+            std::string custom;
+            for (const std::string& each : request.all("--custom")) {
+                int32_t value = 0;
+                if (!parse_colour(each, value)) {
+                    error = "--custom takes #RRGGBB, not \"" + each + "\"";
+                    return false;
+                }
+                custom += (custom.empty() ? "" : "\n") + std::to_string(value);
+            }
+            using ChooseColour = const char* (*)(uint16_t, int32_t, int32_t*, const char*);
+            const char* customs = library.function<ChooseColour>("COMMDLG_CHOOSECOLOR")(library.parent(), 0, &colour,
+                                                                                       custom.c_str());
+            answer.confirmed = customs && *customs;
+            if (answer.confirmed)
+                answer.lines = {hex_colour(colour)};
+            return true;
+        }};
+    return run_dialog_command(spec, options, arguments);
+}
+
+int run_font(const GlobalOptions& options, const std::vector<std::string>& arguments)
+{
+    DialogCommandSpec spec {"font", {{"--face", true}, {"--size", true}, {"--bold", false}, {"--italic", false}},
+        false, [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+            long size = 0;
+            if (!integer_option(request, "--size", 10, 1, 127, size, error))
+                return false;
+            int16_t bold = request.has("--bold"), italic = request.has("--italic"), underline = 0, strike = 0;
+            int16_t points = static_cast<int16_t>(size);
+            int32_t colour = 0;
+            using ChooseFont = const char* (*)(uint16_t, int32_t, const char*, int16_t*, int16_t*, int16_t*, int16_t*,
+                                               int16_t*, int32_t*);
+            const char* face = library.function<ChooseFont>("COMMDLG_CHOOSEFONT")(
+                library.parent(), 0, request.value("--face", "MS Sans Serif").c_str(), &bold, &italic, &underline,
+                &strike, &points, &colour);
+            answer.confirmed = face && *face;
+            if (!answer.confirmed)
+                return true;
+            std::string style = std::string(bold ? " bold" : "") + (italic ? " italic" : "") + (underline ? " underline" : "")
+                + (strike ? " strike-out" : "");
+            answer.lines = {std::string(face), std::to_string(points) + style, hex_colour(colour)};
+            return true;
+        }};
+    return run_dialog_command(spec, options, arguments);
+}
+
+} // namespace cli
