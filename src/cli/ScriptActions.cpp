@@ -22,21 +22,7 @@ struct ActionTarget {
 
 bool find_target(const std::string& word, ActionTarget& target, std::string& error)
 {
-    target.dialog = active_dialog();
-    if (!target.dialog) {
-        error = "no dialog is open";
-        return false;
-    }
-    std::string name;
-    if (!word_text(word, name, error))
-        return false;
-    // A quoted word names a control by its text, even "19200"; a bare number is an id.
-    target.control = word[0] == '"' ? find_control_by_text(target.dialog, name) : find_control(target.dialog, name);
-    if (!target.control) {
-        error = "the dialog has no control " + word;
-        return false;
-    }
-    return true;
+    return find_script_control(word, target.dialog, target.control, error);
 }
 
 bool item_index(win::HWND control, const std::string& word, int& index, std::string& error)
@@ -123,6 +109,23 @@ bool set_check(const std::vector<std::string>& words, bool checked, std::string&
 }
 
 } // namespace
+
+bool find_script_control(const std::string& word, win::HWND& dialog, win::HWND& control, std::string& error)
+{
+    dialog = active_dialog();
+    if (!dialog) {
+        error = "no dialog is open";
+        return false;
+    }
+    std::string name;
+    if (!word_text(word, name, error))
+        return false;
+    // A quoted word names a control by its text, even "19200"; a bare number is an id.
+    control = word[0] == '"' ? find_control_by_text(dialog, name) : find_control(dialog, name);
+    if (!control)
+        error = "the dialog has no control " + word;
+    return control != 0;
+}
 
 bool word_text(const std::string& word, std::string& text, std::string& error)
 {

@@ -36,6 +36,10 @@ bool is_action(const std::string& word);
 bool check_expectation(ScriptContext& context, const std::vector<std::string>& words, bool top_level,
                        std::string& error);
 
+// The control of the active dialog that a script word names: a quoted text
+// (even "19200") by its text, a bare number by its id. False with a message.
+bool find_script_control(const std::string& word, win::HWND& dialog, win::HWND& control, std::string& error);
+
 // The text of a "quoted" word; words that are not quoted stand as they are.
 bool word_text(const std::string& word, std::string& text, std::string& error);
 

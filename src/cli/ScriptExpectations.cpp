@@ -54,10 +54,7 @@ struct Expectation {
         std::string name;
         if (!dialog(open) || !text_at(index, name))
             return false;
-        window = words[index][0] == '"' ? find_control_by_text(open, name) : find_control(open, name);
-        if (!window)
-            error = "the dialog has no control " + words[index];
-        return window != 0;
+        return find_script_control(words[index], open, window, error);
     }
 
     bool flag(size_t index, bool& value)
