@@ -93,6 +93,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, FillListOrderTest,
                     FillCase {"thousands_separator_ignored", 2, "1,000\n999\n2", {"2", "999", "1,000"}},
                     FillCase {"first_field_decides", 2, "3\tc\n1\ta\n2\tb", {"1\ta", "2\tb", "3\tc"}},
                     FillCase {"not_numbers_count_as_zero", 2, "5\nword\n-1", {"-1", "word", "5"}},
+                    // Only decimal numbers are numbers: nan, inf and hexadecimal read as 0.
+                    FillCase {"nan_counts_as_zero", 2, "5\nnan\n2", {"nan", "2", "5"}},
+                    FillCase {"inf_counts_as_zero", 2, "5\ninf\n-inf\n-1", {"-1", "inf", "-inf", "5"}},
+                    FillCase {"hexadecimal_counts_as_zero", 2, "0x10\n2\n-1", {"-1", "0x10", "2"}},
+                    FillCase {"overflow_sorts_last", 2, "1e400\n7\n-1e400", {"-1e400", "7", "1e400"}},
                     FillCase {"other_types_keep_the_given_order", 7, "b\na", {"b", "a"}}),
     [](const auto& info) { return std::string(info.param.id); });
 
@@ -115,6 +120,14 @@ TEST_F(DialogServicesTest, EuropeanSeparatorsSortAndSelect)
     fill(2, "2\n1.234,50\n300", kPlainList, "1234,5");
     EXPECT_EQ(items(kPlainList), (std::vector<std::string> {"2", "300", "1.234,50"}));
     EXPECT_EQ(selected(kPlainList), "1.234,50");
+}
+
+TEST_F(DialogServicesTest, EuropeanSeparatorsReadOnlyDecimalNumbers)
+{
+    quillbox::settings().thousands_separator = '.';
+    quillbox::settings().decimal_separator = ',';
+    fill(2, "2,5\nnan\n0x10\n1.000\n-inf", kPlainList);
+    EXPECT_EQ(items(kPlainList), (std::vector<std::string> {"nan", "0x10", "-inf", "2,5", "1.000"}));
 }
 
 TEST_F(DialogServicesTest, NumericSelectionMatchesTheNormalisedItem)

@@ -3,17 +3,17 @@
 #include "quillbox/frame/DialogServices.h"
 
 #include "quillbox/frame/Settings.h"
+#include "quillbox/text/DecimalNumber.h"
 #include "quillbox/text/TextTokenizer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace quillbox {
 namespace {
 
 // Deletes every thousands separator and makes the first decimal separator a
-// point, so that atof reads the number. Done once per text: a second pass
+// point, so that the decimal reading takes the number. Done once per text: a second pass
 // would delete the point itself when the thousands separator is ".".
 void take_out_separators(TextString& field)
 {
@@ -65,7 +65,7 @@ void add_items_in_numeric_order(win::HWND dialog, const TextString& lines, int16
     while (items.next(item)) {
         TextString number = first_field(item);
         take_out_separators(number);
-        records.push_back({item, std::atof(number.c_str()), records.size()});
+        records.push_back({item, read_decimal_number(number.c_str()), records.size()});
         if (!wanted.empty() && NormaliseNumberText(item).find(wanted.c_str()) == 0)
             selection = item;
     }

@@ -1,10 +1,7 @@
 #include "quillbox/dialogs/entry/EntryChecks.h"
 
 #include "quillbox/dialogs/entry/NumberFormat.h"
-
-#include <clocale>
-#include <cstdlib>
-#include <locale.h>
+#include "quillbox/text/DecimalNumber.h"
 
 namespace quillbox {
 namespace {
@@ -44,14 +41,6 @@ bool read_long(const char* text, int32_t& value)
     return true;
 }
 
-// atof's reading, always with "." as the point: the host's locale must not
-// change how a number is read (the separators have been normalised already).
-double read_double(const char* text)
-{
-    static const locale_t c_numbers = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
-    return c_numbers ? strtod_l(text, nullptr, c_numbers) : std::strtod(text, nullptr);
-}
-
 } // namespace
 
 bool find_entry_number(const TextString& entry, const Pattern& pattern, NumberSeparators separators,
@@ -85,7 +74,7 @@ EntryCheck check_number_entry(TextString& entry, const Pattern& pattern, NumberS
     TextString number;
     if (!find_entry_number(entry, pattern, separators, number))
         return EntryCheck::InvalidNumber;
-    const double read = read_double(number.c_str());
+    const double read = read_decimal_number(number.c_str());
     // Written so that a NaN bound accepts nothing.
     if (!(lowest <= read) || read > highest)
         return EntryCheck::NotInRange;
