@@ -23,6 +23,7 @@
 #include "quillbox/browser/BrowserFileList.h"
 #include "quillbox/browser/BrowserPaths.h"
 #include "quillbox/browser/BrowserState.h"
+#include "quillbox/frame/DialogFrame.h"
 #include "quillbox/frame/DialogServices.h"
 #include "win/kernel/kernel.h"
 #include "win/user/user.h"
@@ -128,7 +129,7 @@ void list_start_path(win::HWND dialog, const TextString& start_path)
         ApplyPath(dialog, TextString(current));
 }
 
-win::BOOL on_init_dialog(win::HWND dialog)
+win::BOOL browser_init_dialog(win::HWND dialog)
 {
     BrowserState& browser = *g_browser;
     Subclass3D(dialog);
@@ -159,7 +160,7 @@ void close_drop_downs(win::HWND dialog)
     send(dialog, kFileTypeList, win::CB_SHOWDROPDOWN, win::FALSE);
 }
 
-win::BOOL on_ok(win::HWND dialog)
+win::BOOL browser_ok(win::HWND dialog)
 {
     BrowserState& browser = *g_browser;
     close_drop_downs(dialog);
@@ -182,7 +183,7 @@ win::BOOL on_ok(win::HWND dialog)
     return win::TRUE;
 }
 
-win::BOOL on_cancel(win::HWND dialog)
+win::BOOL browser_cancel(win::HWND dialog)
 {
     BrowserState& browser = *g_browser;
     win::EndDialog(dialog, 0);
@@ -308,12 +309,10 @@ win::BOOL on_alias_list(win::HWND dialog, win::WORD notification)
     return win::FALSE;
 }
 
-win::BOOL on_command(win::HWND dialog, win::WPARAM id, win::LPARAM lparam)
+win::BOOL browser_command(win::HWND dialog, win::WPARAM id, win::LPARAM lparam)
 {
     auto notification = win::HIWORD(static_cast<win::DWORD>(lparam));
     switch (id) {
-    case win::IDOK: return on_ok(dialog);
-    case win::IDCANCEL: return on_cancel(dialog);
     case kFileNameBox: return on_file_name_box(dialog, notification);
     case kFileList: return on_file_list(dialog, notification);
     case kDirectoryList: return on_directory_list(dialog, notification);
@@ -328,15 +327,16 @@ win::BOOL on_command(win::HWND dialog, win::WPARAM id, win::LPARAM lparam)
     }
 }
 
+constexpr DialogHandlers kBrowserDialog = {.init = browser_init_dialog,
+                                           .ok = browser_ok,
+                                           .cancel = browser_cancel,
+                                           .command = browser_command};
+
 } // namespace
 
 win::BOOL browser_dialog_procedure(win::HWND dialog, win::UINT message, win::WPARAM wparam, win::LPARAM lparam)
 {
-    if (message == win::WM_INITDIALOG)
-        return on_init_dialog(dialog);
-    if (message == win::WM_COMMAND)
-        return on_command(dialog, wparam, lparam);
-    return win::FALSE;
+    return dispatch_dialog_message(kBrowserDialog, dialog, message, wparam, lparam);
 }
 
 } // namespace quillbox

@@ -2,6 +2,7 @@
 #include "quillbox/frame/MessageDialogs.h"
 
 #include "quillbox.h"
+#include "quillbox/frame/DialogFrame.h"
 #include "quillbox/frame/DialogServices.h"
 #include "quillbox/frame/ModuleInitialisers.h"
 #include "quillbox/frame/ModuleObject.h"
@@ -23,7 +24,7 @@ constinit ModuleObject<MessageState> g_message;
 // was, so the result repeats the previous outcome.
 constinit int16_t g_message_cancelled = 0;
 
-win::BOOL on_init_dialog(win::HWND dialog)
+win::BOOL message_init_dialog(win::HWND dialog)
 {
     Subclass3D(dialog);
     // Also an empty caption replaces the template's "Warning".
@@ -39,6 +40,18 @@ win::BOOL end_message(win::HWND dialog, int16_t cancelled)
     g_message_cancelled = cancelled;
     return 1;
 }
+
+win::BOOL message_ok(win::HWND dialog)
+{
+    return end_message(dialog, 0);
+}
+
+win::BOOL message_cancel(win::HWND dialog)
+{
+    return end_message(dialog, 1);
+}
+
+constexpr DialogHandlers kMessageDialog = {.init = message_init_dialog, .ok = message_ok, .cancel = message_cancel};
 
 } // namespace
 
@@ -76,15 +89,9 @@ int16_t SHOWMSGINFO(uint16_t owner, const char* caption, const char* message, co
     return quillbox::ShowMessage(owner, caption, message, template_name);
 }
 
-int16_t SHOWABOUTDIALOG(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t)
+int16_t SHOWABOUTDIALOG(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t lparam)
 {
-    if (message == win::WM_INITDIALOG)
-        return quillbox::on_init_dialog(dialog);
-    if (message == win::WM_COMMAND && wparam == win::IDOK)
-        return quillbox::end_message(dialog, 0);
-    if (message == win::WM_COMMAND && wparam == win::IDCANCEL)
-        return quillbox::end_message(dialog, 1);
-    return 0;
+    return quillbox::dispatch_dialog_message(quillbox::kMessageDialog, dialog, message, wparam, lparam);
 }
 
 } // extern "C"

@@ -7,6 +7,7 @@
 // one on (values outside a group's buttons show its default); OK reads the
 // buttons back, Cancel leaves the values as passed and the connector empty.
 #include "quillbox.h"
+#include "quillbox/frame/DialogFrame.h"
 #include "quillbox/frame/DialogServices.h"
 #include "quillbox/frame/ModuleInitialisers.h"
 #include "quillbox/frame/ModuleObject.h"
@@ -71,7 +72,7 @@ void fill_connectors(win::HWND dialog, const TextString& connector)
                                 reinterpret_cast<win::LPARAM>(connector.c_str()));
 }
 
-win::BOOL on_init_dialog(win::HWND dialog)
+win::BOOL communication_init_dialog(win::HWND dialog)
 {
     CommunicationSettings& state = *g_communication;
     Subclass3D(dialog);
@@ -102,6 +103,23 @@ void read_back(win::HWND dialog)
         state.connector = kConnectors[index];
 }
 
+win::BOOL communication_ok(win::HWND dialog)
+{
+    read_back(dialog);
+    win::EndDialog(dialog, 1);
+    return win::TRUE;
+}
+
+win::BOOL communication_cancel(win::HWND dialog)
+{
+    g_communication->connector.clear();
+    win::EndDialog(dialog, 0);
+    return win::TRUE;
+}
+
+constexpr DialogHandlers kCommunicationDialog = {
+    .init = communication_init_dialog, .ok = communication_ok, .cancel = communication_cancel};
+
 void load_value(int16_t& value, const int16_t* from)
 {
     value = from ? *from : 0;
@@ -131,21 +149,9 @@ using namespace quillbox;
 
 extern "C" {
 
-int16_t SHOWCOMMUNCATIONINFO(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t)
+int16_t SHOWCOMMUNCATIONINFO(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t lparam)
 {
-    if (message == win::WM_INITDIALOG)
-        return on_init_dialog(dialog);
-    if (message == win::WM_COMMAND && wparam == win::IDOK) {
-        read_back(dialog);
-        win::EndDialog(dialog, 1);
-        return win::TRUE;
-    }
-    if (message == win::WM_COMMAND && wparam == win::IDCANCEL) {
-        g_communication->connector.clear();
-        win::EndDialog(dialog, 0);
-        return win::TRUE;
-    }
-    return win::FALSE;
+    return dispatch_dialog_message(kCommunicationDialog, dialog, message, wparam, lparam);
 }
 
 // A dialog that could not be shown answers as Cancel does: the values stay

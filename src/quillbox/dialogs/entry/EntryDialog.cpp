@@ -6,6 +6,7 @@
 #include "quillbox/dialogs/entry/EntryChecks.h"
 #include "quillbox/dialogs/entry/EntryState.h"
 #include "quillbox/dialogs/entry/SecretText.h"
+#include "quillbox/frame/DialogFrame.h"
 #include "quillbox/frame/DialogServices.h"
 #include "quillbox/frame/MessageDialogs.h"
 #include "quillbox/frame/Settings.h"
@@ -22,7 +23,7 @@ NumberSeparators profile_separators()
     return {settings().thousands_separator, settings().decimal_separator};
 }
 
-win::BOOL on_init_dialog(win::HWND dialog)
+win::BOOL entry_init_dialog(win::HWND dialog)
 {
     EntryState& entry = *g_entry;
     entry.dialog = dialog;
@@ -69,7 +70,7 @@ bool entry_passes_check(win::HWND dialog)
     return true;
 }
 
-win::BOOL on_ok(win::HWND dialog)
+win::BOOL entry_ok(win::HWND dialog)
 {
     EntryState& entry = *g_entry;
     wipe_text(entry.result);
@@ -84,7 +85,7 @@ win::BOOL on_ok(win::HWND dialog)
     return win::TRUE;
 }
 
-win::BOOL on_cancel(win::HWND dialog)
+win::BOOL entry_cancel(win::HWND dialog)
 {
     EntryState& entry = *g_entry;
     entry.cancelled = 1;
@@ -93,17 +94,12 @@ win::BOOL on_cancel(win::HWND dialog)
     return win::TRUE;
 }
 
+constexpr DialogHandlers kEntryDialog = {.init = entry_init_dialog, .ok = entry_ok, .cancel = entry_cancel};
+
 } // namespace
 } // namespace quillbox
 
-extern "C" int16_t GETSTRINGDIALOG(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t)
+extern "C" int16_t GETSTRINGDIALOG(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t lparam)
 {
-    using namespace quillbox;
-    if (message == win::WM_INITDIALOG)
-        return on_init_dialog(dialog);
-    if (message == win::WM_COMMAND && wparam == win::IDOK)
-        return on_ok(dialog);
-    if (message == win::WM_COMMAND && wparam == win::IDCANCEL)
-        return on_cancel(dialog);
-    return win::FALSE;
+    return quillbox::dispatch_dialog_message(quillbox::kEntryDialog, dialog, message, wparam, lparam);
 }

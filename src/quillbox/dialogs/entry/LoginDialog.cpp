@@ -8,6 +8,7 @@
 #include "quillbox.h"
 #include "quillbox/dialogs/entry/LoginPairs.h"
 #include "quillbox/dialogs/entry/SecretText.h"
+#include "quillbox/frame/DialogFrame.h"
 #include "quillbox/frame/DialogServices.h"
 #include "quillbox/frame/MessageDialogs.h"
 #include "quillbox/frame/ModuleInitialisers.h"
@@ -36,7 +37,7 @@ constinit ModuleObject<LoginState> g_login;
 
 const char* const kIncorrectPassword = "Incorrect Password.";
 
-win::BOOL on_init_dialog(win::HWND dialog)
+win::BOOL login_init_dialog(win::HWND dialog)
 {
     g_login->tries = 0;
     Subclass3D(dialog);
@@ -56,7 +57,7 @@ bool typed_pair_accepted(win::HWND dialog)
 }
 
 // Tries one and two ask again for the password; the third ends the login.
-win::BOOL on_ok(win::HWND dialog)
+win::BOOL login_ok(win::HWND dialog)
 {
     LoginState& login = *g_login;
     if (typed_pair_accepted(dialog)) {
@@ -76,12 +77,14 @@ win::BOOL on_ok(win::HWND dialog)
     return win::TRUE;
 }
 
-win::BOOL on_cancel(win::HWND dialog)
+win::BOOL login_cancel(win::HWND dialog)
 {
     g_login->user_result.clear();
     win::EndDialog(dialog, 0);
     return win::TRUE;
 }
+
+constexpr DialogHandlers kLoginDialog = {.init = login_init_dialog, .ok = login_ok, .cancel = login_cancel};
 
 // A list longer than a text can hold keeps its whole lines only: a line cut
 // in the middle would accept the first part of its password.
@@ -119,15 +122,9 @@ using namespace quillbox;
 
 extern "C" {
 
-int16_t LOGINDIALOG(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t)
+int16_t LOGINDIALOG(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t lparam)
 {
-    if (message == win::WM_INITDIALOG)
-        return on_init_dialog(dialog);
-    if (message == win::WM_COMMAND && wparam == win::IDOK)
-        return on_ok(dialog);
-    if (message == win::WM_COMMAND && wparam == win::IDCANCEL)
-        return on_cancel(dialog);
-    return win::FALSE;
+    return dispatch_dialog_message(kLoginDialog, dialog, message, wparam, lparam);
 }
 
 // A dialog that cannot be shown leaves the result empty: nobody logged in.

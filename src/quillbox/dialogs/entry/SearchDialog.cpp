@@ -6,6 +6,7 @@
 // an empty options text shows the last search type, an empty field argument
 // preselects the field chosen at the last OK.
 #include "quillbox.h"
+#include "quillbox/frame/DialogFrame.h"
 #include "quillbox/frame/DialogServices.h"
 #include "quillbox/frame/ModuleInitialisers.h"
 #include "quillbox/frame/ModuleObject.h"
@@ -49,7 +50,7 @@ void fill_field_list(win::HWND dialog, const SearchState& search)
         win::SendDlgItemMessage(dialog, kFieldList, win::CB_SETCURSEL, 0, 0);
 }
 
-win::BOOL on_init_dialog(win::HWND dialog)
+win::BOOL search_init_dialog(win::HWND dialog)
 {
     SearchState& search = *g_search;
     Subclass3D(dialog);
@@ -62,7 +63,7 @@ win::BOOL on_init_dialog(win::HWND dialog)
     return win::TRUE;
 }
 
-win::BOOL on_ok(win::HWND dialog)
+win::BOOL search_ok(win::HWND dialog)
 {
     SearchState& search = *g_search;
     search.case_sensitive = GetCheckState(dialog, kCaseSensitiveBox);
@@ -75,12 +76,14 @@ win::BOOL on_ok(win::HWND dialog)
     return win::TRUE;
 }
 
-win::BOOL on_cancel(win::HWND dialog)
+win::BOOL search_cancel(win::HWND dialog)
 {
     win::EndDialog(dialog, 0);
     g_search->cancelled = 1;
     return win::TRUE;
 }
+
+constexpr DialogHandlers kSearchDialog = {.init = search_init_dialog, .ok = search_ok, .cancel = search_cancel};
 
 // The options' first character "Y" turns case-sensitive on, the second "Y"
 // selects Exact Match, anything else Pattern Match.
@@ -130,15 +133,9 @@ using namespace quillbox;
 
 extern "C" {
 
-int16_t GETSEARCHINFO(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t)
+int16_t GETSEARCHINFO(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t lparam)
 {
-    if (message == win::WM_INITDIALOG)
-        return on_init_dialog(dialog);
-    if (message == win::WM_COMMAND && wparam == win::IDOK)
-        return on_ok(dialog);
-    if (message == win::WM_COMMAND && wparam == win::IDCANCEL)
-        return on_cancel(dialog);
-    return win::FALSE;
+    return dispatch_dialog_message(kSearchDialog, dialog, message, wparam, lparam);
 }
 
 // A dialog that cannot be shown counts as cancelled: the result is empty.

@@ -99,14 +99,6 @@ void on_page_list(win::HWND dialog, win::WORD notification)
     focus_search_box(dialog);
 }
 
-void on_ok(win::HWND dialog)
-{
-    LookupState& lookup = *g_lookup;
-    lookup.selected_line = static_cast<int16_t>(win::SendDlgItemMessage(dialog, kPageList, win::LB_GETCURSEL, 0, 0));
-    if (lookup.selected_line != -1)
-        win::EndDialog(dialog, 1);
-}
-
 void show_record_view(win::HWND dialog)
 {
     send_request("ViewCurrent");
@@ -137,15 +129,26 @@ int32_t thumb_record(win::WORD position)
 
 } // namespace
 
+win::BOOL lookup_ok(win::HWND dialog)
+{
+    LookupState& lookup = *g_lookup;
+    lookup.selected_line = static_cast<int16_t>(win::SendDlgItemMessage(dialog, kPageList, win::LB_GETCURSEL, 0, 0));
+    if (lookup.selected_line != -1)
+        win::EndDialog(dialog, 1);
+    return 1;
+}
+
+win::BOOL lookup_cancel(win::HWND dialog)
+{
+    win::EndDialog(dialog, 0);
+    g_lookup->selected_line = -1;
+    return 1;
+}
+
 win::BOOL on_control_command(win::HWND dialog, win::WPARAM id, win::LPARAM lparam)
 {
     const win::WORD notification = win::HIWORD(static_cast<win::DWORD>(lparam));
     switch (id) {
-    case win::IDOK: on_ok(dialog); return 1;
-    case win::IDCANCEL:
-        win::EndDialog(dialog, 0);
-        g_lookup->selected_line = -1;
-        return 1;
     case kSearchBox:
         if (notification == win::EN_CHANGE)
             on_search_change(dialog);

@@ -8,6 +8,7 @@
 #include "quillbox.h"
 #include "quillbox/dialogs/lookup/LookupRequests.h"
 #include "quillbox/dialogs/lookup/LookupState.h"
+#include "quillbox/frame/DialogFrame.h"
 #include "quillbox/frame/DialogServices.h"
 #include "win/user/user.h"
 
@@ -54,7 +55,7 @@ void measure_page(win::HWND dialog)
     QBSETINTVAR("SizeListBox", lookup.page_lines);
 }
 
-win::BOOL on_init_dialog(win::HWND dialog)
+win::BOOL lookup_init_dialog(win::HWND dialog)
 {
     LookupState& lookup = *g_lookup;
     Subclass3D(dialog);
@@ -78,21 +79,32 @@ win::BOOL on_init_dialog(win::HWND dialog)
     return 1;
 }
 
+// The host's commands come first: their ids are no control's.
+win::BOOL lookup_command(win::HWND dialog, win::WPARAM id, win::LPARAM lparam)
+{
+    win::BOOL result = 0;
+    if (run_host_command(dialog, id, result))
+        return result;
+    return on_control_command(dialog, id, lparam);
+}
+
+win::BOOL lookup_message(win::HWND dialog, win::UINT message, win::WPARAM wparam, win::LPARAM lparam)
+{
+    if (message == win::WM_VSCROLL)
+        on_vertical_scroll(dialog, wparam, lparam);
+    return 0;
+}
+
+constexpr DialogHandlers kLookupDialog = {.init = lookup_init_dialog,
+                                          .ok = lookup_ok,
+                                          .cancel = lookup_cancel,
+                                          .command = lookup_command,
+                                          .message = lookup_message};
+
 } // namespace
 } // namespace quillbox
 
 extern "C" int16_t TABLELOOKUPLISTDLG(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t lparam)
 {
-    using namespace quillbox;
-    switch (message) {
-    case win::WM_INITDIALOG: return on_init_dialog(dialog);
-    case win::WM_COMMAND: {
-        win::BOOL result = 0;
-        if (run_host_command(dialog, wparam, result))
-            return result;
-        return on_control_command(dialog, wparam, lparam);
-    }
-    case win::WM_VSCROLL: on_vertical_scroll(dialog, wparam, lparam); return 0;
-    default: return 0;
-    }
+    return quillbox::dispatch_dialog_message(quillbox::kLookupDialog, dialog, message, wparam, lparam);
 }

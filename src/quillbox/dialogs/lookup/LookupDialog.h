@@ -27,7 +27,10 @@ TextString normalise_line(const char* line);
 // and command 995 shows it.
 void move_record_number(win::HWND dialog, int32_t delta);
 
-// The user's actions: WM_COMMAND from the controls and WM_VSCROLL.
+// The user's actions: OK, Cancel, WM_COMMAND from the other controls and
+// WM_VSCROLL.
+win::BOOL lookup_ok(win::HWND dialog);
+win::BOOL lookup_cancel(win::HWND dialog);
 win::BOOL on_control_command(win::HWND dialog, win::WPARAM id, win::LPARAM lparam);
 void on_vertical_scroll(win::HWND dialog, win::WPARAM code, win::LPARAM lparam);
 

@@ -16,6 +16,7 @@
 #include "quillbox/dialogs/select/CheckBoxesState.h"
 #include "quillbox/dialogs/select/ListTemplates.h"
 #include "quillbox/dialogs/select/PageHook.h"
+#include "quillbox/frame/DialogFrame.h"
 #include "quillbox/frame/DialogServices.h"
 #include "quillbox/frame/ModuleInitialisers.h"
 #include "quillbox/frame/Settings.h"
@@ -77,7 +78,7 @@ void set_every_state(win::HWND dialog, PropertyTable& table, int16_t state)
         SetCheckState(dialog, box_id(slot), state);
 }
 
-win::BOOL on_init_dialog(win::HWND dialog)
+win::BOOL check_boxes_init_dialog(win::HWND dialog)
 {
     CheckBoxesState& state = *g_check_boxes;
     if (!state.table)
@@ -93,12 +94,14 @@ win::BOOL on_init_dialog(win::HWND dialog)
 
 // The wait cursor shown while the result is built goes back afterwards, so
 // that the caller does not inherit it.
-win::BOOL on_ok(win::HWND dialog, PropertyTable& table)
+win::BOOL check_boxes_ok(win::HWND dialog)
 {
     CheckBoxesState& state = *g_check_boxes;
+    if (!state.table)
+        return 0;
     BeginWaitCursor();
-    save_page(dialog, table);
-    state.result = table.result();
+    save_page(dialog, *state.table);
+    state.result = state.table->result();
     EndWaitCursor();
     state.cancelled = 0;
     win::EndDialog(dialog, 1);
@@ -113,14 +116,17 @@ win::BOOL turn_page(win::HWND dialog, PropertyTable& table, bool forward)
     return 1;
 }
 
-win::BOOL on_command(win::HWND dialog, win::WPARAM id)
+// Cancel needs no table: it also ends a dialog opened without one.
+win::BOOL check_boxes_cancel(win::HWND dialog)
+{
+    win::EndDialog(dialog, 0);
+    g_check_boxes->cancelled = 1;
+    return 1;
+}
+
+win::BOOL check_boxes_command(win::HWND dialog, win::WPARAM id, win::LPARAM)
 {
     CheckBoxesState& state = *g_check_boxes;
-    if (id == win::IDCANCEL) {
-        win::EndDialog(dialog, 0);
-        state.cancelled = 1;
-        return 1;
-    }
     if (!state.table)
         return 0;
     PropertyTable& table = *state.table;
@@ -129,10 +135,14 @@ win::BOOL on_command(win::HWND dialog, win::WPARAM id)
     case kPrevButton: return turn_page(dialog, table, false);
     case kSelectAll: set_every_state(dialog, table, 1); return 1;
     case kUnselectAll: set_every_state(dialog, table, 0); return 1;
-    case win::IDOK: return on_ok(dialog, table);
     default: return 0;
     }
 }
+
+constexpr DialogHandlers kCheckBoxesDialog = {.init = check_boxes_init_dialog,
+                                              .ok = check_boxes_ok,
+                                              .cancel = check_boxes_cancel,
+                                              .command = check_boxes_command};
 
 // Runs the dialog with the page hook installed for exactly as long; the
 // result is DialogBoxParam's.
@@ -177,13 +187,9 @@ const char* QBGETCHECKBOXES(uint16_t parent, const char* title, const char* prop
     return state.result.c_str();
 }
 
-int16_t GETPROPDIALOG(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t)
+int16_t GETPROPDIALOG(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t lparam)
 {
-    if (message == win::WM_INITDIALOG)
-        return quillbox::on_init_dialog(dialog);
-    if (message == win::WM_COMMAND)
-        return quillbox::on_command(dialog, wparam);
-    return 0;
+    return quillbox::dispatch_dialog_message(quillbox::kCheckBoxesDialog, dialog, message, wparam, lparam);
 }
 
 } // extern "C"

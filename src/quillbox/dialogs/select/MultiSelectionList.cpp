@@ -16,6 +16,7 @@
 #include "quillbox/dialogs/select/ListExtent.h"
 #include "quillbox/dialogs/select/ListLines.h"
 #include "quillbox/dialogs/select/ListTemplates.h"
+#include "quillbox/frame/DialogFrame.h"
 #include "quillbox/frame/DialogServices.h"
 #include "quillbox/frame/ModuleInitialisers.h"
 #include "quillbox/frame/ModuleObject.h"
@@ -139,7 +140,7 @@ TextString joined_lines(win::HWND list)
     return lines;
 }
 
-win::BOOL on_init_dialog(win::HWND dialog)
+win::BOOL multi_selection_init_dialog(win::HWND dialog)
 {
     MultiSelectionState& state = *g_multi;
     Subclass3D(dialog);
@@ -168,7 +169,17 @@ bool is_double_click(win::LPARAM lparam)
     return win::HIWORD(static_cast<win::DWORD>(lparam)) == win::LBN_DBLCLK;
 }
 
-win::BOOL on_command(win::HWND dialog, win::WPARAM id, win::LPARAM lparam)
+win::BOOL multi_selection_ok(win::HWND dialog)
+{
+    return end_selection(dialog, 0);
+}
+
+win::BOOL multi_selection_cancel(win::HWND dialog)
+{
+    return end_selection(dialog, 1);
+}
+
+win::BOOL multi_selection_command(win::HWND dialog, win::WPARAM id, win::LPARAM lparam)
 {
     switch (id) {
     case kMoveRight: move_marked(side(dialog, kAvailableList), side(dialog, kSelectedList)); return 1;
@@ -181,11 +192,14 @@ win::BOOL on_command(win::HWND dialog, win::WPARAM id, win::LPARAM lparam)
         if (is_double_click(lparam))
             move_current(side(dialog, kSelectedList), side(dialog, kAvailableList));
         return 1;
-    case win::IDOK: return end_selection(dialog, 0);
-    case win::IDCANCEL: return end_selection(dialog, 1);
     default: return 0;
     }
 }
+
+constexpr DialogHandlers kMultiSelectionDialog = {.init = multi_selection_init_dialog,
+                                                  .ok = multi_selection_ok,
+                                                  .cancel = multi_selection_cancel,
+                                                  .command = multi_selection_command};
 
 } // namespace
 
@@ -222,11 +236,7 @@ const char* GETMULTSELECTIONLIST(uint16_t parent, const char* title, const char*
 
 int16_t GETMULTSELLIST(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t lparam)
 {
-    if (message == win::WM_INITDIALOG)
-        return quillbox::on_init_dialog(dialog);
-    if (message == win::WM_COMMAND)
-        return quillbox::on_command(dialog, wparam, lparam);
-    return 0;
+    return quillbox::dispatch_dialog_message(quillbox::kMultiSelectionDialog, dialog, message, wparam, lparam);
 }
 
 } // extern "C"

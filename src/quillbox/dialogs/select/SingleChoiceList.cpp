@@ -8,6 +8,7 @@
 // still holds the initial text.
 #include "quillbox.h"
 #include "quillbox/dialogs/select/ListTemplates.h"
+#include "quillbox/frame/DialogFrame.h"
 #include "quillbox/frame/DialogServices.h"
 #include "quillbox/frame/ModuleInitialisers.h"
 #include "quillbox/frame/ModuleObject.h"
@@ -28,7 +29,7 @@ struct SingleChoiceState {
 
 constinit ModuleObject<SingleChoiceState> g_single_choice;
 
-win::BOOL on_init_dialog(win::HWND dialog)
+win::BOOL single_choice_init_dialog(win::HWND dialog)
 {
     SingleChoiceState& state = *g_single_choice;
     Subclass3D(dialog);
@@ -40,21 +41,22 @@ win::BOOL on_init_dialog(win::HWND dialog)
     return 1;
 }
 
-win::BOOL on_command(win::HWND dialog, win::WPARAM id)
+win::BOOL single_choice_ok(win::HWND dialog)
 {
-    SingleChoiceState& state = *g_single_choice;
-    if (id == win::IDOK) {
-        state.selection = GetItemText(dialog, kChoiceCombo);
-        win::EndDialog(dialog, 1);
-        return 1;
-    }
-    if (id == win::IDCANCEL) {
-        state.selection.clear();
-        win::EndDialog(dialog, 0);
-        return 1;
-    }
-    return 0;
+    g_single_choice->selection = GetItemText(dialog, kChoiceCombo);
+    win::EndDialog(dialog, 1);
+    return 1;
 }
+
+win::BOOL single_choice_cancel(win::HWND dialog)
+{
+    g_single_choice->selection.clear();
+    win::EndDialog(dialog, 0);
+    return 1;
+}
+
+constexpr DialogHandlers kSingleChoiceDialog = {
+    .init = single_choice_init_dialog, .ok = single_choice_ok, .cancel = single_choice_cancel};
 
 } // namespace
 
@@ -86,13 +88,9 @@ const char* GETSTRINGFROMLIST(uint16_t parent, const char* title, const char* it
     return state.selection.c_str();
 }
 
-int16_t GETSTRINGFROMLISTDIALOG(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t)
+int16_t GETSTRINGFROMLISTDIALOG(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t lparam)
 {
-    if (message == win::WM_INITDIALOG)
-        return quillbox::on_init_dialog(dialog);
-    if (message == win::WM_COMMAND)
-        return quillbox::on_command(dialog, wparam);
-    return 0;
+    return quillbox::dispatch_dialog_message(quillbox::kSingleChoiceDialog, dialog, message, wparam, lparam);
 }
 
 } // extern "C"

@@ -10,6 +10,7 @@
 
 #include "quillbox.h"
 #include "quillbox/dialogs/select/ListTemplates.h"
+#include "quillbox/frame/DialogFrame.h"
 #include "quillbox/frame/DialogServices.h"
 #include "quillbox/frame/ModuleInitialisers.h"
 #include "quillbox/frame/ModuleObject.h"
@@ -60,7 +61,7 @@ int16_t tab_stop()
     return wide_columns ? kWideTabStop : kTabStop;
 }
 
-win::BOOL on_init_dialog(win::HWND dialog)
+win::BOOL two_column_init_dialog(win::HWND dialog)
 {
     TwoColumnState& state = *g_two_column;
     Subclass3D(dialog);
@@ -90,7 +91,7 @@ void make_plain_number(TextString& line)
         line.replace(decimal, ".", position, 1);
 }
 
-win::BOOL on_ok(win::HWND dialog)
+win::BOOL two_column_ok(win::HWND dialog)
 {
     TwoColumnState& state = *g_two_column;
     if (g_view_record_fields) {
@@ -109,14 +110,16 @@ win::BOOL on_ok(win::HWND dialog)
     return 1;
 }
 
-win::BOOL on_command(win::HWND dialog, win::WPARAM id, win::LPARAM lparam)
+win::BOOL two_column_cancel(win::HWND dialog)
+{
+    g_two_column->selection.clear();
+    win::EndDialog(dialog, 0);
+    return 1;
+}
+
+win::BOOL two_column_command(win::HWND dialog, win::WPARAM id, win::LPARAM lparam)
 {
     switch (id) {
-    case win::IDOK: return on_ok(dialog);
-    case win::IDCANCEL:
-        g_two_column->selection.clear();
-        win::EndDialog(dialog, 0);
-        return 1;
     case kLinesList:
         // A double click chooses the line as OK would.
         if (win::HIWORD(static_cast<win::DWORD>(lparam)) == win::LBN_DBLCLK)
@@ -125,6 +128,11 @@ win::BOOL on_command(win::HWND dialog, win::WPARAM id, win::LPARAM lparam)
     default: return 0;
     }
 }
+
+constexpr DialogHandlers kTwoColumnDialog = {.init = two_column_init_dialog,
+                                             .ok = two_column_ok,
+                                             .cancel = two_column_cancel,
+                                             .command = two_column_command};
 
 } // namespace
 
@@ -174,11 +182,7 @@ const char* GETTWOCOLUMNLIST(uint16_t parent, const char* title, const char* lin
 
 int16_t GETTWOCOLUMNLISTDLG(uint16_t dialog, uint16_t message, uint16_t wparam, intptr_t lparam)
 {
-    if (message == win::WM_INITDIALOG)
-        return quillbox::on_init_dialog(dialog);
-    if (message == win::WM_COMMAND)
-        return quillbox::on_command(dialog, wparam, lparam);
-    return 0;
+    return quillbox::dispatch_dialog_message(quillbox::kTwoColumnDialog, dialog, message, wparam, lparam);
 }
 
 } // extern "C"
