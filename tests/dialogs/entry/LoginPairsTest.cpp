@@ -20,7 +20,7 @@ struct PairCase {
 
 class LoginPairsTest : public testing::TestWithParam<PairCase> { };
 
-TEST_P(LoginPairsTest, MatchesWholeNameAndExactPassword)
+TEST_P(LoginPairsTest, MatchesTheWholeLineIgnoringCase)
 {
     const PairCase& c = GetParam();
     EXPECT_EQ(quillbox::login_pair_matches(TextString(c.pairs), TextString(c.user), TextString(c.password)), c.accepted);
@@ -30,7 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
     Pairs, LoginPairsTest,
     testing::Values(PairCase {"exact", "Alice\tWonder-1", "Alice", "Wonder-1", true},
                     PairCase {"name_case_ignored", "Alice\tWonder-1", "ALICE", "Wonder-1", true},
-                    PairCase {"password_case_counts", "Alice\tWonder-1", "Alice", "WONDER-1", false},
+                    PairCase {"password_case_ignored", "Alice\tWonder-1", "Alice", "WONDER-1", true},
+                    PairCase {"both_in_upper_case", "Alice\tWonder-1", "ALICE", "WONDER-1", true},
+                    PairCase {"high_letters_compared_exactly", "J\xf6rg\t\xe9t\xe9", "J\xd6RG", "\xe9t\xe9", false},
                     PairCase {"password_prefix", "Alice\tWonder-1", "Alice", "Wonder-", false},
                     PairCase {"password_longer", "Alice\tWonder-1", "Alice", "Wonder-12", false},
                     PairCase {"name_prefix", "Alice\tWonder-1", "Alic", "Wonder-1", false},
@@ -41,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PairCase {"line_without_tab", "bob", "bob", "", false},
                     PairCase {"empty_password_line", "bob\t", "bob", "", true},
                     PairCase {"password_with_tab", "bob\tx\ty", "bob", "x\ty", true},
-                    PairCase {"typed_tab_cannot_move_the_boundary", "bob\tx\ty", "bob\tx", "y", false},
+                    // The whole line is the key: a typed tab splits it where the typist put it.
+                    PairCase {"name_with_tab_matches_the_rest", "bob\tx\ty", "bob\tx", "y", true},
+                    PairCase {"name_with_tab_wrong_rest", "bob\tx\ty", "bob\tx", "z", false},
                     PairCase {"password_of_another_user", "a\tone\nb\ttwo", "a", "two", false}),
     [](const testing::TestParamInfo<PairCase>& info) { return std::string(info.param.id); });
 

@@ -33,13 +33,11 @@ QBLOGIN host "Sign in" "bob\tpw"
 > keys "~"
 expect result ""
 
-# The password must match exactly: letter case counts in passwords.
+# Name and password are both compared ignoring letter case; the result is
+# the name as typed.
 QBLOGIN host "Sign in" "Alice\tWonder-1"
-> keys "alice{TAB}WONDER-1~"
-> expect message "Incorrect Password." "Enter the valid password for alice."
-> keys "~"
-> keys "Wonder-1~"
-expect result "alice"
+> keys "ALICE{TAB}WONDER-1~"
+expect result "ALICE"
 
 # Tries count from 0 at every opening; the right pair on the second try
 # after a failure is accepted.

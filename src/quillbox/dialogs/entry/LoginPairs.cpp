@@ -3,6 +3,8 @@
 #include "quillbox/dialogs/entry/SecretText.h"
 #include "quillbox/text/TextTokenizer.h"
 
+#include <algorithm>
+
 namespace quillbox {
 namespace {
 
@@ -12,40 +14,36 @@ unsigned char folded(char c)
     return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
 }
 
-bool names_match(const char* line_name, int line_name_length, const TextString& user_name)
+// Equal ignoring case, looking at every character whatever differs first.
+bool equal_ignoring_case(const TextString& line, const TextString& key)
 {
-    if (line_name_length != user_name.length())
+    if (line.length() != key.length())
         return false;
     unsigned difference = 0;
-    for (int i = 0; i < line_name_length; ++i)
-        difference |= static_cast<unsigned>(folded(line_name[i]) ^ folded(user_name[static_cast<int16_t>(i)]));
+    for (int16_t i = 0; i < line.length(); ++i)
+        difference |= static_cast<unsigned>(folded(line[i]) ^ folded(key[i]));
     return difference == 0;
-}
-
-bool line_matches(const TextString& line, const TextString& user_name, const TextString& password)
-{
-    const int16_t tab = line.find("\t");
-    if (tab < 0)
-        return false;
-    const bool name = names_match(line.c_str(), tab, user_name);
-    const bool secret = equal_in_constant_time(line.characters(static_cast<int16_t>(tab + 1)), line.length() - tab - 1,
-                                               password.c_str(), password.length());
-    return name & secret;
 }
 
 } // namespace
 
 bool login_pair_matches(const TextString& pairs, const TextString& user_name, const TextString& password)
 {
-    if (user_name.contains("\t"))
-        return false;
+    // Room for the whole key in the first allocation, so that no smaller
+    // buffer holding part of the password is released unwiped.
+    const int room = std::min(user_name.length() + 1 + password.length(), 32767);
+    TextString key(static_cast<int16_t>(room), TextString::kGrowthStep);
+    key += user_name;
+    key += "\t";
+    key += password;
     bool matched = false;
     TextTokenizer lines(pairs.c_str(), "\n");
     TextString line;
     while (lines.next(line)) {
-        matched |= line_matches(line, user_name, password);
+        matched |= equal_ignoring_case(line, key);
         wipe_text(line);
     }
+    wipe_text(key);
     return matched;
 }
 

@@ -1,20 +1,22 @@
 // The check of a login against the caller's accepted pairs: lines separated
 // by line feeds, each a user name, one tab and that user's password.
 //
-// A line is split at its first tab. The user name matches ignoring letter
-// case; the password must match exactly, and it is compared in time that
-// does not depend on where it differs. Every line is compared, so the time
-// does not tell which line matched or whether one did. A line without a tab
-// matches nothing, and neither does a typed user name that contains a tab:
-// the typed text can never move the boundary between name and password.
+// The typed user name, a tab and the typed password make the key; a line
+// matches when it equals the key ignoring the case of ASCII letters, in the
+// name and in the password alike (callers write their pairs for this rule:
+// both typed in upper case match a mixed-case line). Since the whole line is
+// compared, a typed name holding a tab matches only the line whose rest
+// equals the typed password. Each comparison takes time that depends on the
+// lengths only, never on where the first difference lies, and every line is
+// compared, so the time does not tell which line matched or whether one did.
 #pragma once
 
 #include "quillbox/text/TextString.h"
 
 namespace quillbox {
 
-// True when one line of pairs holds exactly this user name (ignoring case)
-// and this password. Every copy of a line made on the way is wiped.
+// True when one line of pairs equals user name + tab + password, ignoring
+// case. The key and every copy of a line made on the way are wiped.
 bool login_pair_matches(const TextString& pairs, const TextString& user_name, const TextString& password);
 
 } // namespace quillbox
