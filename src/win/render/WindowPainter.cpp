@@ -2,6 +2,7 @@
 
 #include "win/render/Views.h"
 
+#include "win/user/Trace.h"
 #include "win/user/controls/controls.h"
 
 #include <strings.h>
@@ -74,6 +75,8 @@ void paint_window_tree(const Canvas& canvas, HWND hwnd, int x, int y)
     const Canvas c = canvas.moved(x, y).clipped(frame);
     if (c.empty())
         return;
+    if (trace::on(trace::kPaint))
+        trace::painted(hwnd, window, c.local_clip().rect());
     PaintTarget t;
     t.hwnd = hwnd;
     t.canvas = c;

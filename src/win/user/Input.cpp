@@ -15,6 +15,7 @@
 //
 // Key state (GetKeyState) follows the events as they are taken; the
 // asynchronous state (GetAsyncKeyState) as they are injected.
+#include "win/user/Trace.h"
 #include "win/user/UserInternal.h"
 
 #include <array>
@@ -290,6 +291,8 @@ using namespace user;
 
 void inject_key(WORD vk, bool down)
 {
+    if (trace::on(trace::kInput))
+        trace::input_key(static_cast<WORD>(vk & 0xFF), down);
     apply_key(state().async, vk, down);
     InputEvent e;
     e.kind = InputEvent::Kind::Key;
@@ -301,6 +304,8 @@ void inject_key(WORD vk, bool down)
 
 void inject_char(char ch)
 {
+    if (trace::on(trace::kInput))
+        trace::input_char(ch);
     InputEvent e;
     e.kind = InputEvent::Kind::Char;
     e.ch = ch;
@@ -310,6 +315,8 @@ void inject_char(char ch)
 
 void inject_mouse(POINT screen_point, MouseButton button, MouseAction action)
 {
+    if (trace::on(trace::kInput))
+        trace::input_mouse(screen_point, button, action);
     state().cursor = screen_point;
     if (WORD vk = button_vk(button); vk && action != MouseAction::Move)
         apply_key(state().async, vk, action == MouseAction::Down);

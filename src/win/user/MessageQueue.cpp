@@ -5,6 +5,7 @@
 // TranslateMessage puts its characters in front), then input events, then
 // WM_QUIT, then due timers. A posted message whose window has been destroyed
 // is dropped, never delivered to a handle that may have been reused.
+#include "win/user/Trace.h"
 #include "win/user/UserInternal.h"
 #include "win/user/WindowTable.h"
 
@@ -69,6 +70,19 @@ bool take_quit(MSG* msg, bool remove)
     return true;
 }
 
+// Calls the window's procedure: the one path of SendMessage and DispatchMessage.
+LRESULT call_procedure(trace::Delivery delivery, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Window* window = find_window(hwnd);
+    if (!window || !window->proc)
+        return 0;
+    WNDPROC proc = window->proc;
+    MessageNesting nesting;
+    if (trace::on(trace::kMessages))
+        return trace::traced_call(proc, delivery, hwnd, message, wParam, lParam);
+    return proc(hwnd, message, wParam, lParam);
+}
+
 } // namespace
 
 bool message_matches(const MSG& msg, HWND filter, UINT first, UINT last)
@@ -118,12 +132,7 @@ using namespace user;
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    Window* window = find_window(hwnd);
-    if (!window || !window->proc)
-        return 0;
-    WNDPROC proc = window->proc;
-    MessageNesting nesting;
-    return proc(hwnd, message, wParam, lParam);
+    return call_procedure(trace::Delivery::Sent, hwnd, message, wParam, lParam);
 }
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -175,7 +184,7 @@ LRESULT DispatchMessage(const MSG* msg)
     }
     if (!msg->hwnd)
         return 0;
-    return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    return call_procedure(trace::Delivery::Dispatched, msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 
 DWORD GetMessageTime()
