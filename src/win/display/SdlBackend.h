@@ -63,6 +63,7 @@ private:
     void text(const SDL_TextInputEvent& event);
     void mouse_button(const SDL_MouseButtonEvent& event);
     void mouse_motion(const SDL_MouseMotionEvent& event);
+    void follow_drag();
     void window_event(const SDL_WindowEvent& event);
     POINT screen_point(Uint32 window_id, int x, int y) const;
     void follow_clock();

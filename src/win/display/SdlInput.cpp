@@ -132,8 +132,13 @@ void SdlBackend::mouse_button(const SDL_MouseButtonEvent& event)
         return;
     const POINT at = screen_point(event.windowID, event.x, event.y);
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (!down && m_drag.hwnd && button == MouseButton::Left)
+    if (!down && m_drag.hwnd && button == MouseButton::Left) {
+        // The release ends the drag where the pointer is: a motion event
+        // that came late or merged with others must not leave the window
+        // short of the pointer.
+        follow_drag();
         m_drag = {};
+    }
     inject_mouse(at, button, down ? MouseAction::Down : MouseAction::Up);
     if (!down || button != MouseButton::Left)
         return;
@@ -150,6 +155,16 @@ void SdlBackend::mouse_button(const SDL_MouseButtonEvent& event)
     m_drag = {top, at.x - rect.left, at.y - rect.top};
 }
 
+// Moves the dragged window so that the pointer keeps its place on the caption.
+void SdlBackend::follow_drag()
+{
+    if (!IsWindow(m_drag.hwnd))
+        return;
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    SetWindowPos(m_drag.hwnd, 0, x - m_drag.dx, y - m_drag.dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void SdlBackend::mouse_motion(const SDL_MouseMotionEvent& event)
 {
     if (m_drag.hwnd) {
@@ -157,9 +172,7 @@ void SdlBackend::mouse_motion(const SDL_MouseMotionEvent& event)
             m_drag = {};
             return;
         }
-        int x = 0, y = 0;
-        SDL_GetGlobalMouseState(&x, &y);
-        SetWindowPos(m_drag.hwnd, 0, x - m_drag.dx, y - m_drag.dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        follow_drag();
         return;
     }
     inject_mouse(screen_point(event.windowID, event.x, event.y), MouseButton::None, MouseAction::Move);
