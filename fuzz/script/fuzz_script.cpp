@@ -6,8 +6,8 @@
 //
 // Checks, besides the sanitizers: a parse that fails says where; an accepted
 // call or step line splits into the same words the parser kept.
-#include "cli/CallArgument.h"
-#include "cli/Script.h"
+#include "script/caller/CallArgument.h"
+#include "script/Script.h"
 #include "win/robot/SendKeys.h"
 
 #include <cstddef>
@@ -24,15 +24,15 @@ void require(bool condition)
         std::abort();
 }
 
-void read_line(const cli::ScriptLine& line)
+void read_line(const script::ScriptLine& line)
 {
     std::vector<std::string> words;
     std::string error;
-    if (cli::split_words(line.text, words, error)) {
+    if (script::split_words(line.text, words, error)) {
         for (const std::string& word : line.words) {
-            cli::CallArgument argument;
-            cli::parse_call_argument(word, false, argument, error);
-            cli::parse_call_argument(word, true, argument, error);
+            script::CallArgument argument;
+            script::parse_call_argument(word, false, argument, error);
+            script::parse_call_argument(word, true, argument, error);
             std::vector<win::robot::Keystroke> strokes;
             win::robot::parse_send_keys(word, strokes, error);
             if (word.size() >= 2 && word.front() == '"' && word.back() == '"')
@@ -46,15 +46,15 @@ void read_line(const cli::ScriptLine& line)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string text(reinterpret_cast<const char*>(data), size);
-    std::vector<cli::Statement> statements;
+    std::vector<script::Statement> statements;
     std::string error;
-    if (!cli::parse_script(text, "fuzz", statements, error)) {
+    if (!script::parse_script(text, "fuzz", statements, error)) {
         require(error.rfind("fuzz:", 0) == 0);
         return 0;
     }
-    for (const cli::Statement& statement : statements) {
+    for (const script::Statement& statement : statements) {
         read_line(statement.line);
-        for (const cli::ScriptLine& step : statement.steps)
+        for (const script::ScriptLine& step : statement.steps)
             read_line(step);
     }
     // The whole input as SendKeys text too: the parser takes any bytes.

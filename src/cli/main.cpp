@@ -1,6 +1,6 @@
 // quillbox: the command that shows the library's dialogs from the shell,
 // calls any export and runs scripted sessions.
-#include "cli/Commands.h"
+#include "cli/commands/Commands.h"
 
 #include "win/kernel/kernel.h"
 

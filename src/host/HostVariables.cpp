@@ -1,29 +1,17 @@
 #include "host/HostVariables.h"
 
-#include "win/kernel/kernel.h"
-
 #include <cstdlib>
 
 namespace host {
-
-HostVariables::~HostVariables()
-{
-    if (m_library > 32)
-        win::FreeLibrary(m_library);
-}
 
 bool HostVariables::load(std::string& error)
 {
     if (loaded())
         return true;
-    if (m_library <= 32)
-        m_library = win::LoadLibrary("QUILLBOX.DLL");
-    if (m_library <= 32) {
-        error = "cannot load QUILLBOX.DLL (error " + std::to_string(m_library) + ")";
+    if (!m_library.load(error))
         return false;
-    }
-    m_get = reinterpret_cast<GetFunction>(win::GetProcAddress(m_library, "QBGETSTRINGVAR"));
-    m_set = reinterpret_cast<SetFunction>(win::GetProcAddress(m_library, "QBSETSTRINGVAR"));
+    m_get = m_library.function<exports::QBGETSTRINGVAR>();
+    m_set = m_library.function<exports::QBSETSTRINGVAR>();
     if (!loaded()) {
         error = "QUILLBOX.DLL has no QBGETSTRINGVAR or QBSETSTRINGVAR";
         return false;

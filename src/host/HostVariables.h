@@ -1,13 +1,13 @@
 // The variable store of the library as a host program reaches it: through
-// the exports QBGETSTRINGVAR and QBSETSTRINGVAR of QUILLBOX.DLL, loaded with
-// LoadLibrary and looked up with GetProcAddress like any other host would.
+// the exports QBGETSTRINGVAR and QBSETSTRINGVAR of QUILLBOX.DLL, loaded and
+// looked up through the loader like any other host would.
 //
 // The object holds one reference on the library for as long as it lives.
 // Texts read are copied at once: the store's own texts change when the
 // variable is set again.
 #pragma once
 
-#include "win/types.h"
+#include "host/LibraryLoader.h"
 
 #include <cstdint>
 #include <string>
@@ -16,11 +16,6 @@ namespace host {
 
 class HostVariables {
 public:
-    HostVariables() = default;
-    ~HostVariables();
-    HostVariables(const HostVariables&) = delete;
-    HostVariables& operator=(const HostVariables&) = delete;
-
     // Loads the library and finds both exports; false with a message when
     // it cannot. Calling it again once loaded does nothing.
     bool load(std::string& error);
@@ -34,12 +29,9 @@ public:
     void set_long(const char* name, int64_t value) const;
 
 private:
-    using GetFunction = const char* (*)(const char*);
-    using SetFunction = void (*)(const char*, const char*);
-
-    win::HINSTANCE m_library = 0;
-    GetFunction m_get = nullptr;
-    SetFunction m_set = nullptr;
+    LibraryLoader m_library;
+    exports::QBGETSTRINGVAR::Function m_get = nullptr;
+    exports::QBSETSTRINGVAR::Function m_set = nullptr;
 };
 
 } // namespace host

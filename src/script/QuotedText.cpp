@@ -1,8 +1,8 @@
-#include "cli/QuotedText.h"
+#include "script/QuotedText.h"
 
 #include <cstdio>
 
-namespace cli {
+namespace script {
 namespace {
 
 int hex_digit(char c)
@@ -79,4 +79,4 @@ bool unquote_text(std::string_view text, size_t& position, std::string& value, s
     return false;
 }
 
-} // namespace cli
+} // namespace script

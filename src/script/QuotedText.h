@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace script {
 
 // The quoted form of a text: printable ASCII as it is, the rest escaped.
 std::string quote_text(std::string_view text);
@@ -15,4 +15,4 @@ std::string quote_text(std::string_view text);
 // unknown escape, with a message.
 bool unquote_text(std::string_view text, size_t& position, std::string& value, std::string& error);
 
-} // namespace cli
+} // namespace script

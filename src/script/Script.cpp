@@ -1,10 +1,10 @@
-#include "cli/Script.h"
+#include "script/Script.h"
 
-#include "cli/CallArgument.h"
+#include "script/caller/CallArgument.h"
 
 #include <sstream>
 
-namespace cli {
+namespace script {
 
 bool parse_script(const std::string& text, const std::string& source_name, std::vector<Statement>& statements,
                   std::string& error)
@@ -44,4 +44,4 @@ bool parse_script(const std::string& text, const std::string& source_name, std::
     return true;
 }
 
-} // namespace cli
+} // namespace script

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace script {
 
 struct ScriptLine {
     int number = 0;
@@ -25,4 +25,4 @@ struct Statement {
 bool parse_script(const std::string& text, const std::string& source_name, std::vector<Statement>& statements,
                   std::string& error);
 
-} // namespace cli
+} // namespace script

@@ -1,8 +1,8 @@
 // The robot's actions in scripts. Each acts on the active dialog the way a
 // person would: clicks and keys go through the input queue.
-#include "cli/ScriptContext.h"
+#include "script/ScriptContext.h"
 
-#include "cli/QuotedText.h"
+#include "script/QuotedText.h"
 #include "win/robot/Inspect.h"
 #include "win/render/render.h"
 #include "win/robot/Robot.h"
@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-namespace cli {
+namespace script {
 namespace {
 
 using namespace win::robot;
@@ -247,4 +247,4 @@ bool run_action(ScriptContext& context, const std::vector<std::string>& words, s
     return false;
 }
 
-} // namespace cli
+} // namespace script

@@ -2,14 +2,14 @@
 // (through the generic caller), the host window and the last call's outcome.
 #pragma once
 
-#include "cli/ExportCaller.h"
+#include "script/caller/ExportCaller.h"
 #include "win/user/user.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace script {
 
 struct ScriptContext {
     ExportCaller caller;
@@ -43,4 +43,4 @@ bool find_script_control(const std::string& word, win::HWND& dialog, win::HWND& 
 // The text of a "quoted" word; words that are not quoted stand as they are.
 bool word_text(const std::string& word, std::string& text, std::string& error);
 
-} // namespace cli
+} // namespace script

@@ -1,14 +1,14 @@
 // The expectations of scripts: each reads the windows' real state (or the
 // last call) and says what it found when it does not hold.
-#include "cli/ScriptContext.h"
+#include "script/ScriptContext.h"
 
-#include "cli/QuotedText.h"
-#include "cli/ScriptHost.h"
+#include "script/QuotedText.h"
+#include "script/ScriptHost.h"
 #include "win/robot/Inspect.h"
 
 #include <cstdlib>
 
-namespace cli {
+namespace script {
 namespace {
 
 using namespace win::robot;
@@ -275,4 +275,4 @@ bool check_expectation(ScriptContext& context, const std::vector<std::string>& w
     return expectation.check();
 }
 
-} // namespace cli
+} // namespace script

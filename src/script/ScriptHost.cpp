@@ -1,6 +1,6 @@
-#include "cli/ScriptHost.h"
+#include "script/ScriptHost.h"
 
-#include "cli/QuotedText.h"
+#include "script/QuotedText.h"
 #include "host/HostWindow.h"
 #include "host/SampleTable.h"
 #include "host/TableHost.h"
@@ -11,7 +11,7 @@
 #include <map>
 #include <memory>
 
-namespace cli {
+namespace script {
 namespace {
 
 // The variables that go with the requests, recorded as they stood when the
@@ -211,4 +211,4 @@ bool check_requests(ScriptContext& context, const std::vector<std::string>& word
     return true;
 }
 
-} // namespace cli
+} // namespace script

@@ -17,7 +17,7 @@
 //                                    it); clears the record. With no names: no request came.
 #pragma once
 
-#include "cli/ScriptContext.h"
+#include "script/ScriptContext.h"
 
 #include <string>
 #include <vector>
@@ -26,7 +26,7 @@ namespace host {
 class HostWindow;
 }
 
-namespace cli {
+namespace script {
 
 // words: the statement's words, "host" first.
 bool run_host_statement(ScriptContext& context, host::HostWindow& window, const std::vector<std::string>& words,
@@ -35,4 +35,4 @@ bool run_host_statement(ScriptContext& context, host::HostWindow& window, const 
 // words: after "expect", "requests" first.
 bool check_requests(ScriptContext& context, const std::vector<std::string>& words, std::string& error);
 
-} // namespace cli
+} // namespace script

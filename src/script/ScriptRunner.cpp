@@ -1,7 +1,7 @@
-#include "cli/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 
-#include "cli/ScriptHost.h"
-#include "cli/StepPlayer.h"
+#include "script/ScriptHost.h"
+#include "script/StepPlayer.h"
 #include "host/HostClasses.h"
 #include "host/HostWindow.h"
 
@@ -9,7 +9,7 @@
 #include <ostream>
 #include <sstream>
 
-namespace cli {
+namespace script {
 
 ScriptRunner::ScriptRunner(std::ostream& transcript, PlayOptions options)
     : m_transcript(transcript)
@@ -123,4 +123,4 @@ bool ScriptRunner::run_call(const Statement& statement)
     return true;
 }
 
-} // namespace cli
+} // namespace script

@@ -9,8 +9,8 @@
 // runner stops at the first failure and names its line.
 #pragma once
 
-#include "cli/Script.h"
-#include "cli/ScriptContext.h"
+#include "script/Script.h"
+#include "script/ScriptContext.h"
 
 #include <iosfwd>
 #include <memory>
@@ -20,7 +20,7 @@ namespace host {
 class HostWindow;
 }
 
-namespace cli {
+namespace script {
 
 // How a script is played; the defaults are those of `quillbox run`.
 struct PlayOptions {
@@ -56,4 +56,4 @@ private:
 
 };
 
-} // namespace cli
+} // namespace script

@@ -1,4 +1,4 @@
-#include "cli/StepPlayer.h"
+#include "script/StepPlayer.h"
 
 #include "win/render/render.h"
 #include "win/robot/Inspect.h"
@@ -7,7 +7,7 @@
 #include <ostream>
 #include <thread>
 
-namespace cli {
+namespace script {
 
 StepPlayer::StepPlayer(ScriptContext& context, const std::vector<ScriptLine>& steps, std::ostream* transcript,
                        std::string source_name, int call_line)
@@ -109,4 +109,4 @@ bool StepPlayer::on_idle()
     return fail(m_call_line, "the steps ran out while a dialog was still open");
 }
 
-} // namespace cli
+} // namespace script

@@ -10,8 +10,8 @@
 // once it passes.
 #pragma once
 
-#include "cli/Script.h"
-#include "cli/ScriptContext.h"
+#include "script/Script.h"
+#include "script/ScriptContext.h"
 
 #include <chrono>
 #include <iosfwd>
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace script {
 
 class StepPlayer {
 public:
@@ -72,4 +72,4 @@ private:
     win::IdleHandler m_previous;
 };
 
-} // namespace cli
+} // namespace script

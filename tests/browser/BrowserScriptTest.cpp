@@ -3,7 +3,7 @@
 // two drives, a database engine configuration file, a folder file and a
 // profile with the folder setting, as a host and a person would meet them.
 #include "browser/EngineConfigWriter.h"
-#include "cli/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 #include "support/TestPrefix.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ TEST_P(BrowserScriptTest, Passes)
     std::ostringstream transcript;
     bool passed;
     {
-        cli::ScriptRunner runner(transcript);
+        script::ScriptRunner runner(transcript);
         passed = runner.run_file(std::string(BROWSER_SCRIPTS_DIR) + "/" + GetParam() + ".qbs");
         EXPECT_TRUE(passed) << runner.failure() << "\n" << transcript.str();
     }
@@ -91,7 +91,7 @@ TEST(BrowserFolderSaveTest, TheFolderSettingIsWrittenBackAtUnload)
     build_tree(prefix);
     std::ostringstream transcript;
     {
-        cli::ScriptRunner runner(transcript);
+        script::ScriptRunner runner(transcript);
         ASSERT_TRUE(runner.run_text("QBUSEFOLDERS 1\nexpect result 1\n", "folders")) << runner.failure();
         prefix.write_file("win.ini", "[Scrivo]\nFolder=0\n");
     }

@@ -1,6 +1,6 @@
 // QBAPPEND end to end: the library loaded as hosts load it, driven by scripts
 // that answer its message boxes, with the files checked byte for byte.
-#include "cli/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 #include "support/TestPrefix.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ protected:
         std::string script = "QBAPPEND \"C:\\\\T.TXT\" \"C:\\\\"s + source + "\" \"" + header + "\"\n" + steps
             + "expect result " + std::to_string(result) + "\n";
         std::ostringstream transcript;
-        cli::ScriptRunner runner(transcript);
+        script::ScriptRunner runner(transcript);
         EXPECT_TRUE(runner.run_text(script, "append")) << runner.failure() << "\n" << transcript.str();
     }
 

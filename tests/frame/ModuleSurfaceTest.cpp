@@ -1,7 +1,7 @@
 // The library as a host sees it: a module loaded through the system layer,
 // whose exports are found by name and by ordinal.
-#include "cli/ExportSignature.h"
-#include "cli/ScriptRunner.h"
+#include "script/caller/ExportSignature.h"
+#include "script/ScriptRunner.h"
 #include "win/kernel/kernel.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +30,8 @@ protected:
 
 TEST_F(ModuleSurfaceTest, BuiltExportsHaveTheSameAddressByNameAndByOrdinal)
 {
-    for (size_t i = 0; i < cli::kExportSignatureCount; ++i) {
-        const cli::ExportSignature& row = cli::kExportSignatures[i];
+    for (size_t i = 0; i < script::kExportSignatureCount; ++i) {
+        const script::ExportSignature& row = script::kExportSignatures[i];
         win::FARPROC by_name = win::GetProcAddress(m_library, row.name);
         win::FARPROC by_ordinal = win::GetProcAddress(m_library, win::MAKEINTRESOURCE(row.ordinal));
         EXPECT_EQ(by_name, by_ordinal) << row.name;
@@ -77,7 +77,7 @@ TEST_F(ModuleSurfaceTest, ThreeDLookLoadsItsModuleOnceAndTheLibraryEndReleasesIt
 TEST_F(ModuleSurfaceTest, ScriptCallsExportsAndChecksResults)
 {
     std::ostringstream transcript;
-    cli::ScriptRunner runner(transcript);
+    script::ScriptRunner runner(transcript);
     ASSERT_TRUE(runner.run_text("QBSETSTRINGVAR \"A\" \"x\"\nQBGETSTRINGVAR \"A\"\nexpect result \"x\"\n"
                                 "QBDEBUG 5\nexpect result 5\n",
                                 "session"))
@@ -88,7 +88,7 @@ TEST_F(ModuleSurfaceTest, ScriptCallsExportsAndChecksResults)
 TEST_F(ModuleSurfaceTest, ScriptNamesTheLineOfAFailedExpectation)
 {
     std::ostringstream transcript;
-    cli::ScriptRunner runner(transcript);
+    script::ScriptRunner runner(transcript);
     EXPECT_FALSE(runner.run_text("QBDEBUG 5\n\nexpect result 6\nQBDEBUG 7\n", "session"));
     EXPECT_EQ(runner.failure(), "session:3: expected result 6, found 5");
     EXPECT_EQ(transcript.str(), "QBDEBUG => 5\n");
@@ -108,7 +108,7 @@ TEST_F(ModuleSurfaceTest, ScriptRejectsBadCalls)
     };
     for (const Case& c : cases) {
         std::ostringstream transcript;
-        cli::ScriptRunner runner(transcript);
+        script::ScriptRunner runner(transcript);
         EXPECT_FALSE(runner.run_text(c.script, "session")) << c.script;
         EXPECT_EQ(runner.failure(), c.failure);
     }

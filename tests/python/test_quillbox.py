@@ -31,7 +31,7 @@ def built_names_of_table(path):
     with open(path) as table:
         for line in table:
             fields = line.split()
-            if fields and not fields[0].startswith("#") and fields[-1] == "yes":
+            if fields and not fields[0].startswith("#") and fields[4] == "yes":
                 names.append(fields[1])
     return names
 

@@ -3,7 +3,7 @@
 // positions and counts at the edges of 16 bits, and window handles that were
 // never valid or belong to destroyed windows. Each call must return (dialogs
 // it opens are ended) with a well-formed result and no dialog left open.
-#include "cli/ExportSignature.h"
+#include "script/caller/ExportSignature.h"
 #include "host/HostClasses.h"
 #include "host/HostWindow.h"
 #include "reliability/DialogEnder.h"
@@ -23,9 +23,9 @@
 
 namespace {
 
-using cli::Argument;
-using cli::ExportSignature;
-using cli::Kind;
+using script::Argument;
+using script::ExportSignature;
+using script::Kind;
 
 const std::string kLongText(100000, 'A');
 // Long, and full of the separators the list and pair parsers split on.
@@ -174,7 +174,7 @@ protected:
         win::FARPROC address = win::GetProcAddress(m_library, row.name);
         ASSERT_NE(address, nullptr);
         m_ender.reset();
-        cli::Result result = row.invoke(address, arguments.data());
+        script::Result result = row.invoke(address, arguments.data());
         EXPECT_FALSE(m_ender.hung()) << described << " kept a modal loop running";
         EXPECT_EQ(win::modal_depth(), 0) << described << " left a dialog open";
         if (row.result == Kind::Str) {
@@ -242,9 +242,9 @@ TEST_F(HostileCallsTest, PortsThatAreNotConfiguredAreRefused)
 std::vector<const ExportSignature*> hostile_targets()
 {
     std::vector<const ExportSignature*> rows;
-    for (size_t i = 0; i < cli::kExportSignatureCount; ++i)
-        if (!is_skipped(cli::kExportSignatures[i]))
-            rows.push_back(&cli::kExportSignatures[i]);
+    for (size_t i = 0; i < script::kExportSignatureCount; ++i)
+        if (!is_skipped(script::kExportSignatures[i]))
+            rows.push_back(&script::kExportSignatures[i]);
     return rows;
 }
 

@@ -7,8 +7,8 @@
 //
 // QUILLBOX_MONKEY_SEED=n replays one seed; QUILLBOX_MONKEY_EVENTS=n sets the
 // events per dialog (split over the seeds; default 10,000 over 4 seeds).
-#include "cli/CallArgument.h"
-#include "cli/ExportCaller.h"
+#include "script/caller/CallArgument.h"
+#include "script/caller/ExportCaller.h"
 #include "host/HostClasses.h"
 #include "host/HostWindow.h"
 #include "reliability/DialogEnder.h"
@@ -244,16 +244,16 @@ TEST_P(MonkeyTest, RandomInputKeepsTheDialogSoundAndItEnds)
 {
     ASSERT_TRUE(host::register_host_classes());
     host::HostWindow host_window("Host");
-    cli::ExportCaller caller;
+    script::ExportCaller caller;
     caller.set_host_window(host_window.handle());
     std::string error;
     ASSERT_TRUE(caller.load(error)) << error;
 
     std::vector<std::string> words;
-    ASSERT_TRUE(cli::split_words(GetParam().line, words, error)) << error;
-    std::vector<cli::CallArgument> arguments(words.size() - 1);
+    ASSERT_TRUE(script::split_words(GetParam().line, words, error)) << error;
+    std::vector<script::CallArgument> arguments(words.size() - 1);
     for (size_t i = 1; i < words.size(); ++i)
-        ASSERT_TRUE(cli::parse_call_argument(words[i], false, arguments[i - 1], error)) << error;
+        ASSERT_TRUE(script::parse_call_argument(words[i], false, arguments[i - 1], error)) << error;
 
     int events = environment_number("QUILLBOX_MONKEY_EVENTS", 10000);
     std::vector<unsigned> seeds;
@@ -269,7 +269,7 @@ TEST_P(MonkeyTest, RandomInputKeepsTheDialogSoundAndItEnds)
         Monkey monkey(seed, events / static_cast<int>(seeds.size()));
         // Every opening takes at least one batch unless the dialog fails to open.
         for (int opened = 0; opened <= events && !monkey.spent(); ++opened) {
-            cli::CallOutcome outcome;
+            script::CallOutcome outcome;
             ASSERT_TRUE(caller.call(words[0], arguments, outcome, error)) << error;
             ASSERT_FALSE(monkey.hung()) << "a modal loop kept running";
             ASSERT_EQ(win::modal_depth(), 0) << "a dialog was left open";

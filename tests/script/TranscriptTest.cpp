@@ -1,5 +1,5 @@
 // What a transcript may show: never the characters of a password.
-#include "cli/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 TEST(TranscriptTest, PasswordsNeverReachTheTranscript)
 {
     std::ostringstream transcript;
-    cli::ScriptRunner runner(transcript);
+    script::ScriptRunner runner(transcript);
     ASSERT_TRUE(runner.run_text("GETPASSWORD host \"Password\" \"\" &cancelled\n"
                                 "> keys \"s3cret\"\n"
                                 "> expect text 101 \"wrong\"\n",
@@ -24,7 +24,7 @@ TEST(TranscriptTest, PasswordsNeverReachTheTranscript)
 TEST(TranscriptTest, PasswordResultIsMaskedButComparedForReal)
 {
     std::ostringstream transcript;
-    cli::ScriptRunner runner(transcript);
+    script::ScriptRunner runner(transcript);
     ASSERT_TRUE(runner.run_text("GETPASSWORD host \"Password\" \"\" &cancelled\n"
                                 "> keys \"s3cret~\"\n"
                                 "expect result \"s3cret\"\n"

@@ -1,7 +1,7 @@
 // Scripts against a pseudo-terminal: the message boxes a user sees when the
 // port is in use or refuses its settings, through the script language's
 // expectations, with the library loaded as hosts load it.
-#include "cli/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 #include "win/comm/PseudoTerminal.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ protected:
     bool run(const std::string& script)
     {
         std::ostringstream transcript;
-        cli::ScriptRunner runner(transcript);
+        script::ScriptRunner runner(transcript);
         bool passed = runner.run_text(script, "session");
         m_transcript = transcript.str();
         m_failure = runner.failure();

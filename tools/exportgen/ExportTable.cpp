@@ -27,6 +27,17 @@ bool parse_parameters(const std::string& field, std::vector<ExportParameter>& pa
     return true;
 }
 
+// The optional field after the status: "secret" for a result that
+// transcripts mask; nothing may follow it.
+bool read_marker(std::stringstream& fields, ExportRow& row)
+{
+    std::string marker, extra;
+    if (!(fields >> marker))
+        return true;
+    row.secret = marker == "secret";
+    return row.secret && !(fields >> extra);
+}
+
 } // namespace
 
 bool read_export_table(const std::string& path, std::vector<ExportRow>& rows, std::string& error)
@@ -49,7 +60,7 @@ bool read_export_table(const std::string& path, std::vector<ExportRow>& rows, st
         std::string parameters, status;
         if (!(fields >> row.ordinal >> row.name >> row.result >> parameters >> status)
             || !kResultKinds.count(row.result) || !parse_parameters(parameters, row.parameters)
-            || (status != "yes" && status != "no")) {
+            || (status != "yes" && status != "no") || !read_marker(fields, row)) {
             error = path + ":" + std::to_string(number) + ": malformed export row";
             return false;
         }

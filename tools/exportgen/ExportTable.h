@@ -1,8 +1,8 @@
 // The export table: one row per export of the library, read from exports.tab.
 //
 // Each row gives the ordinal, the exported name, the result kind, the
-// parameters (kind and name, in declaration order) and whether the export is
-// built yet. Everything that lists exports (the C header, the version script,
+// parameters (kind and name, in declaration order), whether the export is
+// built yet and whether its result is a secret that transcripts mask. Everything that lists exports (the C header, the version script,
 // the ordinal table and the command's generic caller) is generated from it.
 #pragma once
 
@@ -20,6 +20,7 @@ struct ExportRow {
     std::string result; // void i16 u16 i32 f64 str hwnd
     std::vector<ExportParameter> parameters;
     bool built = false;
+    bool secret = false;
 };
 
 // Reads the table; on a malformed line returns false with a message naming it.

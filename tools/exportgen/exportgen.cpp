@@ -3,7 +3,8 @@
 //   exportgen header TABLE OUT          the C header of all exports (for hosts)
 //   exportgen version-script TABLE OUT  exports the built names and nothing else
 //   exportgen ordinals TABLE OUT        the table GetProcAddress reads (built only)
-//   exportgen caller TABLE OUT          the signatures of the command's generic caller
+//   exportgen types TABLE OUT           one C++ type per export: name, ordinal, function type
+//   exportgen caller TABLE OUT          the signatures of the generic caller
 //   exportgen python TABLE OUT          the Python module (ctypes) of all exports
 #include "ExportTable.h"
 
@@ -90,10 +91,36 @@ std::string argument_expression(const ExportParameter& parameter, size_t i)
     return "static_cast<" + std::string(c_type_of_kind(k)) + ">(" + a + ".integer)";
 }
 
+// The C++ function pointer type of an export, as the C header declares it.
+std::string function_type(const ExportRow& row)
+{
+    std::string type = std::string(c_type_of_kind(row.result)) + " (*)(";
+    for (size_t i = 0; i < row.parameters.size(); ++i)
+        type += std::string(i ? ", " : "") + c_type_of_kind(row.parameters[i].kind);
+    return type + ")";
+}
+
+void write_types(const std::vector<ExportRow>& rows, std::ostream& out)
+{
+    out << "// Generated from exports.tab by tools/exportgen; do not edit.\n"
+           "// One type per export of QUILLBOX.DLL, named as the export: what a caller\n"
+           "// needs to look it up and call it typed (host::LibraryLoader::function).\n"
+           "#pragma once\n\n#include <cstdint>\n\nnamespace exports {\n\n";
+    for (const auto& row : rows)
+        out << "struct " << row.name << " {\n"
+            << "    static constexpr const char* kName = \"" << row.name << "\";\n"
+            << "    static constexpr uint16_t kOrdinal = " << row.ordinal << ";\n"
+            << "    static constexpr bool kBuilt = " << (row.built ? "true" : "false") << ";\n"
+            << "    static constexpr bool kSecret = " << (row.secret ? "true" : "false") << ";\n"
+            << "    using Function = " << function_type(row) << ";\n};\n\n";
+    out << "} // namespace exports\n";
+}
+
 void write_caller(const std::vector<ExportRow>& rows, std::ostream& out)
 {
     out << "// Generated from exports.tab by tools/exportgen; do not edit.\n"
-           "#include \"cli/ExportSignature.h\"\n\n#include <cstdint>\n\nnamespace cli {\nnamespace {\n\n";
+           "#include \"script/caller/ExportSignature.h\"\n\n#include \"host/ExportTypes.h\"\n\n"
+           "#include <cstdint>\n\nnamespace script {\nnamespace {\n\n";
     for (const auto& row : rows) {
         out << "constexpr Kind k" << row.name << "Parameters[] = {";
         for (const auto& parameter : row.parameters)
@@ -103,11 +130,7 @@ void write_caller(const std::vector<ExportRow>& rows, std::ostream& out)
             out << "\"" << parameter.name << "\", ";
         out << "nullptr};\n";
         out << "Result invoke_" << row.name << "(win::FARPROC address, [[maybe_unused]] const Argument* arguments)\n{\n";
-        std::string type = std::string(c_type_of_kind(row.result)) + " (*)(";
-        for (size_t i = 0; i < row.parameters.size(); ++i)
-            type += std::string(i ? ", " : "") + c_type_of_kind(row.parameters[i].kind);
-        type += ")";
-        std::string call = "reinterpret_cast<" + type + ">(address)(";
+        std::string call = "reinterpret_cast<exports::" + row.name + "::Function>(address)(";
         for (size_t i = 0; i < row.parameters.size(); ++i)
             call += (i ? ", " : "") + argument_expression(row.parameters[i], i);
         call += ")";
@@ -125,8 +148,9 @@ void write_caller(const std::vector<ExportRow>& rows, std::ostream& out)
     for (const auto& row : rows)
         out << "    {\"" << row.name << "\", " << row.ordinal << ", Kind::" << kind_enum(row.result) << ", k"
             << row.name << "Parameters, k" << row.name << "Names, " << row.parameters.size() << ", "
-            << (row.built ? "true" : "false") << ", invoke_" << row.name << "},\n";
-    out << "};\nconst size_t kExportSignatureCount = " << rows.size() << ";\n\n} // namespace cli\n";
+            << "exports::" << row.name << "::kBuilt, exports::" << row.name << "::kSecret, invoke_" << row.name
+            << "},\n";
+    out << "};\nconst size_t kExportSignatureCount = " << rows.size() << ";\n\n} // namespace script\n";
 }
 
 // What the Python module does besides declaring the exports: finding and
@@ -304,7 +328,7 @@ bool write_if_changed(const std::string& path, const std::string& text)
 int main(int argc, char** argv)
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: exportgen header|version-script|ordinals|caller|python TABLE OUT\n");
+        std::fprintf(stderr, "usage: exportgen header|version-script|ordinals|types|caller|python TABLE OUT\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -316,7 +340,7 @@ int main(int argc, char** argv)
     }
     const std::pair<const char*, std::function<void(const std::vector<ExportRow>&, std::ostream&)>> writers[] = {
         {"header", write_header}, {"version-script", write_version_script},
-        {"ordinals", write_ordinals}, {"caller", write_caller}, {"python", write_python}};
+        {"ordinals", write_ordinals}, {"types", write_types}, {"caller", write_caller}, {"python", write_python}};
     for (auto& [name, writer] : writers)
         if (mode == name) {
             std::stringstream text;

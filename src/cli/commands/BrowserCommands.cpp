@@ -1,7 +1,7 @@
 // quillbox open, color and font: the file browser and the common dialogs for
 // a colour and a font.
-#include "cli/Commands.h"
-#include "cli/DialogCommand.h"
+#include "cli/commands/Commands.h"
+#include "cli/commands/DialogCommand.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -51,20 +51,19 @@ int run_open(const GlobalOptions& options, const std::vector<std::string>& argum
 {
     DialogCommandSpec spec {"open", {{"--text", true}, {"--selected", true}, {"--filter", true}, {"--multiple", false},
                                      {"--no-aliases", false}},
-        false, [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+        false, [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             const std::string filters = filters_of(request, error);
             if (!error.empty())
                 return false;
             const bool multiple = request.has("--multiple"), plain = request.has("--no-aliases");
-            const char* name = multiple ? (plain ? "QBGETOPENFILENAMESW" : "QBGETOPENFILENAMES")
-                                        : (plain ? "QBGETOPENFILENAMEW" : "QBGETOPENFILENAME");
-            if (request.has("--title")) {
-                using SetTitle = void (*)(const char*);
-                library.function<SetTitle>("QBGETOPENFILENAME_SETTITLE")(request.value("--title").c_str());
-            }
-            using Browse = const char* (*)(uint16_t, const char*, const char*, const char*);
-            const char* chosen = library.function<Browse>(name)(library.parent(), request.value("--text").c_str(),
-                                                               request.value("--selected").c_str(), filters.c_str());
+            const auto browse = multiple ? (plain ? library.function<exports::QBGETOPENFILENAMESW>()
+                                                  : library.function<exports::QBGETOPENFILENAMES>())
+                                         : (plain ? library.function<exports::QBGETOPENFILENAMEW>()
+                                                  : library.function<exports::QBGETOPENFILENAME>());
+            if (request.has("--title"))
+                library.function<exports::QBGETOPENFILENAME_SETTITLE>()(request.value("--title").c_str());
+            const char* chosen = browse(library.parent(), request.value("--text").c_str(),
+                                        request.value("--selected").c_str(), filters.c_str());
             answer.confirmed = chosen && *chosen;
             if (answer.confirmed)
                 answer.lines = split_lines(chosen);
@@ -76,7 +75,7 @@ int run_open(const GlobalOptions& options, const std::vector<std::string>& argum
 int run_color(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"color", {{"--color", true}, {"--custom", true}},
-        false, [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+        false, [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             int32_t colour = 0;
             if (request.has("--color") && !parse_colour(request.value("--color"), colour)) {
                 error = "--color takes #RRGGBB, not \"" + request.value("--color") + "\"";
@@ -91,8 +90,7 @@ int run_color(const GlobalOptions& options, const std::vector<std::string>& argu
                 }
                 custom += (custom.empty() ? "" : "\n") + std::to_string(value);
             }
-            using ChooseColour = const char* (*)(uint16_t, int32_t, int32_t*, const char*);
-            const char* customs = library.function<ChooseColour>("COMMDLG_CHOOSECOLOR")(library.parent(), 0, &colour,
+            const char* customs = library.function<exports::COMMDLG_CHOOSECOLOR>()(library.parent(), 0, &colour,
                                                                                        custom.c_str());
             answer.confirmed = customs && *customs;
             if (answer.confirmed)
@@ -105,16 +103,14 @@ int run_color(const GlobalOptions& options, const std::vector<std::string>& argu
 int run_font(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"font", {{"--face", true}, {"--size", true}, {"--bold", false}, {"--italic", false}},
-        false, [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+        false, [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             long size = 0;
             if (!integer_option(request, "--size", 10, 1, 127, size, error))
                 return false;
             int16_t bold = request.has("--bold"), italic = request.has("--italic"), underline = 0, strike = 0;
             int16_t points = static_cast<int16_t>(size);
             int32_t colour = 0;
-            using ChooseFont = const char* (*)(uint16_t, int32_t, const char*, int16_t*, int16_t*, int16_t*, int16_t*,
-                                               int16_t*, int32_t*);
-            const char* face = library.function<ChooseFont>("COMMDLG_CHOOSEFONT")(
+            const char* face = library.function<exports::COMMDLG_CHOOSEFONT>()(
                 library.parent(), 0, request.value("--face", "MS Sans Serif").c_str(), &bold, &italic, &underline,
                 &strike, &points, &colour);
             answer.confirmed = face && *face;

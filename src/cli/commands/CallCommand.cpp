@@ -1,6 +1,6 @@
 // quillbox call NAME ARG...
-#include "cli/Commands.h"
-#include "cli/ExportCaller.h"
+#include "cli/commands/Commands.h"
+#include "script/caller/ExportCaller.h"
 
 #include <cstdio>
 
@@ -12,18 +12,18 @@ int run_call(const GlobalOptions&, const std::vector<std::string>& words)
         std::fprintf(stderr, "quillbox call: which export? (quillbox list-exports shows them)\n");
         return kExitError;
     }
-    std::vector<CallArgument> arguments;
+    std::vector<script::CallArgument> arguments;
     std::string error;
     for (size_t i = 1; i < words.size(); ++i) {
-        CallArgument argument;
-        if (!parse_call_argument(words[i], true, argument, error)) {
+        script::CallArgument argument;
+        if (!script::parse_call_argument(words[i], true, argument, error)) {
             std::fprintf(stderr, "quillbox call: %s\n", error.c_str());
             return kExitError;
         }
         arguments.push_back(argument);
     }
-    ExportCaller caller;
-    CallOutcome outcome;
+    script::ExportCaller caller;
+    script::CallOutcome outcome;
     if (!caller.call(words[0], arguments, outcome, error)) {
         std::fprintf(stderr, "quillbox call: %s\n", error.c_str());
         return kExitError;
@@ -34,12 +34,12 @@ int run_call(const GlobalOptions&, const std::vector<std::string>& words)
 
 int run_list_exports(const GlobalOptions&, const std::vector<std::string>&)
 {
-    for (size_t i = 0; i < kExportSignatureCount; ++i) {
-        const ExportSignature& row = kExportSignatures[i];
+    for (size_t i = 0; i < script::kExportSignatureCount; ++i) {
+        const script::ExportSignature& row = script::kExportSignatures[i];
         std::string parameters;
         for (size_t p = 0; p < row.parameter_count; ++p)
-            parameters += std::string(p ? ", " : "") + kind_name(row.parameters[p]) + " " + row.parameter_names[p];
-        std::printf("%3u  %-32s %s(%s)%s\n", row.ordinal, row.name, kind_name(row.result), parameters.c_str(),
+            parameters += std::string(p ? ", " : "") + script::kind_name(row.parameters[p]) + " " + row.parameter_names[p];
+        std::printf("%3u  %-32s %s(%s)%s\n", row.ordinal, row.name, script::kind_name(row.result), parameters.c_str(),
                     row.built ? "" : "  [not built yet]");
     }
     return kExitOk;

@@ -1,5 +1,5 @@
-#include "cli/Commands.h"
-#include "cli/LookupCommand.h"
+#include "cli/commands/Commands.h"
+#include "cli/commands/LookupCommand.h"
 
 // The options every dialog subcommand takes, and those of the lists.
 #define QUILLBOX_DIALOG_OPTIONS \

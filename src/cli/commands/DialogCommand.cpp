@@ -1,7 +1,7 @@
-#include "cli/DialogCommand.h"
+#include "cli/commands/DialogCommand.h"
 
-#include "cli/CallArgument.h"
-#include "cli/StepPlayer.h"
+#include "script/caller/CallArgument.h"
+#include "script/StepPlayer.h"
 #include "host/HostClasses.h"
 #include "host/HostWindow.h"
 #include "win/display/display.h"
@@ -99,7 +99,7 @@ void read_standard_input_items(DialogRequest& request)
 }
 
 // The robot's steps of --script: one a line, written as after '>' in a script.
-bool read_steps(const std::string& path, std::vector<ScriptLine>& steps, std::string& error)
+bool read_steps(const std::string& path, std::vector<script::ScriptLine>& steps, std::string& error)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -115,16 +115,16 @@ bool read_steps(const std::string& path, std::vector<ScriptLine>& steps, std::st
             start = line.find_first_not_of(" \t", start + 1);
         if (start == std::string::npos || line[start] == '#')
             continue;
-        ScriptLine step;
+        script::ScriptLine step;
         step.number = number;
         step.text = "> " + line.substr(start);
-        if (!split_words(line.substr(start), step.words, error)) {
+        if (!script::split_words(line.substr(start), step.words, error)) {
             error = path + ":" + std::to_string(number) + ": " + error;
             return false;
         }
         if (step.words.empty())
             continue;
-        if (step.words[0] != "expect" && !is_action(step.words[0])) {
+        if (step.words[0] != "expect" && !script::is_action(step.words[0])) {
             error = path + ":" + std::to_string(number) + ": \"" + step.words[0] + "\" is no robot step";
             return false;
         }
@@ -146,7 +146,7 @@ bool parse_position(const std::string& text, int& x, int& y)
 }
 
 // The settings that the next dialog uses up, set through the exports.
-bool apply_settings(const ExportTable& library, const DialogRequest& request, std::string& error)
+bool apply_settings(const DialogLibrary& library, const DialogRequest& request, std::string& error)
 {
     if (request.has("--sort")) {
         const std::string sort = request.value("--sort");
@@ -155,20 +155,20 @@ bool apply_settings(const ExportTable& library, const DialogRequest& request, st
             error = "--sort takes none, alpha or numeric, not \"" + sort + "\"";
             return false;
         }
-        library.function<int16_t (*)(int16_t)>("QBSETLISTSORTTYPE")(type);
+        library.function<exports::QBSETLISTSORTTYPE>()(type);
     }
     if (request.has("--wide"))
-        library.function<void (*)()>("QBUSEWIDELIST")();
+        library.function<exports::QBUSEWIDELIST>()();
     if (request.has("--position")) {
         int x = 0, y = 0;
         if (!parse_position(request.value("--position"), x, y)) {
             error = "--position takes X,Y (two integers), not \"" + request.value("--position") + "\"";
             return false;
         }
-        library.function<void (*)(int16_t, int16_t)>("SETDIALOGPOS")(static_cast<int16_t>(x), static_cast<int16_t>(y));
+        library.function<exports::SETDIALOGPOS>()(static_cast<int16_t>(x), static_cast<int16_t>(y));
     }
     if (request.has("--3d"))
-        library.function<void (*)()>("QBSET3D")();
+        library.function<exports::QBSET3D>()();
     return true;
 }
 
@@ -183,20 +183,20 @@ void print_answer(const DialogRequest& request, const DialogAnswer& answer)
 }
 
 // Shows the dialog with the display running; the exit code.
-int show(const DialogCommandSpec& spec, const DialogRequest& request, const std::vector<ScriptLine>& steps,
+int show(const DialogCommandSpec& spec, const DialogRequest& request, const std::vector<script::ScriptLine>& steps,
          std::optional<std::chrono::steady_clock::time_point> deadline, bool on_screen)
 {
     const std::string who = std::string("quillbox ") + spec.name + ": ";
     host::register_host_classes();
     host::HostWindow host_window("QUILLBOX host");
-    ExportTable library;
+    DialogLibrary library;
     library.set_host(host_window.handle());
     std::string error;
-    if (!library.loaded(error) || !apply_settings(library, request, error)) {
+    if (!library.load(error) || !apply_settings(library, request, error)) {
         std::fprintf(stderr, "%s%s\n", who.c_str(), error.c_str());
         return kExitError;
     }
-    ScriptContext context;
+    script::ScriptContext context;
     context.host = host_window.handle();
     context.caller.set_host_window(context.host);
     DialogAnswer answer;
@@ -207,11 +207,11 @@ int show(const DialogCommandSpec& spec, const DialogRequest& request, const std:
     int next_line = 0;
     std::string snapshot_error;
     {
-        StepPlayer player(context, steps, nullptr, request.value("--script", "steps"), 0);
+        script::StepPlayer player(context, steps, nullptr, request.value("--script", "steps"), 0);
         if (deadline)
             player.set_deadline(*deadline);
         if (on_screen)
-            player.set_when_done(StepPlayer::WhenDone::HandOver);
+            player.set_when_done(script::StepPlayer::WhenDone::HandOver);
         // The snapshot: the first idle moment with a dialog up, before any step.
         const std::string snapshot = request.value("--snapshot");
         bool taken = snapshot.empty();
@@ -273,30 +273,6 @@ const std::vector<std::string>& DialogRequest::all(const std::string& option) co
     static const std::vector<std::string> none;
     auto found = values.find(option);
     return found == values.end() ? none : found->second;
-}
-
-ExportTable::ExportTable()
-    : m_library(win::LoadLibrary("QUILLBOX.DLL"))
-{
-}
-
-ExportTable::~ExportTable()
-{
-    if (m_library > 32)
-        win::FreeLibrary(m_library);
-}
-
-bool ExportTable::loaded(std::string& error) const
-{
-    if (m_library > 32)
-        return true;
-    error = "cannot load QUILLBOX.DLL (error " + std::to_string(m_library) + "): libquillbox.so is not on the module path";
-    return false;
-}
-
-win::FARPROC ExportTable::address(const char* name) const
-{
-    return m_library > 32 ? win::GetProcAddress(m_library, name) : nullptr;
 }
 
 bool integer_option(const DialogRequest& request, const std::string& option, long fallback, long lowest,
@@ -405,7 +381,7 @@ int run_dialog_command(const DialogCommandSpec& spec, const GlobalOptions& optio
                          who.c_str());
             return kExitError;
         }
-    std::vector<ScriptLine> steps;
+    std::vector<script::ScriptLine> steps;
     if (request.has("--script") && !read_steps(request.value("--script"), steps, error)) {
         std::fprintf(stderr, "%s%s\n", who.c_str(), error.c_str());
         return kExitError;

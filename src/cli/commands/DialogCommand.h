@@ -1,12 +1,13 @@
 // What every dialog subcommand shares: its options, the display, the robot's
 // steps from --script, the --timeout deadline, the first-wait snapshot, the
-// library's exports and the way the answer and the exit code come out.
+// library and the way the answer and the exit code come out.
 //
 // A subcommand names the options it takes beyond the common ones and gives a
 // function that calls its export; the rest happens here.
 #pragma once
 
-#include "cli/Commands.h"
+#include "cli/commands/Commands.h"
+#include "host/LibraryLoader.h"
 #include "win/types.h"
 
 #include <functional>
@@ -36,25 +37,16 @@ struct DialogAnswer {
     std::vector<std::string> lines; // printed one a line (or joined by --separator)
 };
 
-// The library, loaded through the system layer as any host loads it.
-class ExportTable {
+// The library as a dialog subcommand calls it: the loaded exports and the
+// host window that parents the dialogs.
+class DialogLibrary : public host::LibraryLoader {
 public:
-    ExportTable();
-    ~ExportTable();
-    bool loaded(std::string& error) const;
     win::HWND host() const { return m_host; }
     void set_host(win::HWND host) { m_host = host; }
-    // The typed address of an export; null if it is not built.
-    template <class Function> Function function(const char* name) const
-    {
-        return reinterpret_cast<Function>(address(name));
-    }
     // The host window as a dialog's parent parameter.
     uint16_t parent() const { return static_cast<uint16_t>(m_host); }
 
 private:
-    win::FARPROC address(const char* name) const;
-    win::HINSTANCE m_library = 0;
     win::HWND m_host = 0;
 };
 
@@ -68,7 +60,7 @@ struct DialogCommandSpec {
     std::vector<DialogOption> options;  // beyond the common ones
     bool takes_items = false;           // items as arguments or standard input's lines
     // Calls the export. False with a message for a request it cannot make.
-    std::function<bool(const ExportTable&, const DialogRequest&, DialogAnswer&, std::string&)> show;
+    std::function<bool(const DialogLibrary&, const DialogRequest&, DialogAnswer&, std::string&)> show;
 };
 
 // Parses, shows and answers; the exit code as zenity's.

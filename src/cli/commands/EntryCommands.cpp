@@ -1,6 +1,6 @@
 // quillbox entry|password|int|number|lines: the entry dialogs from the shell.
-#include "cli/Commands.h"
-#include "cli/DialogCommand.h"
+#include "cli/commands/Commands.h"
+#include "cli/commands/DialogCommand.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,14 +9,13 @@
 namespace cli {
 namespace {
 
-using TextEntry = const char* (*)(uint16_t, const char*, const char*, int16_t*);
-
-DialogCommandSpec text_entry(const char* name, const char* export_name)
+// GETSTRING and GETPASSWORD: the same call, a plain or a password edit.
+template <host::Export TextEntry> DialogCommandSpec text_entry(const char* name)
 {
     return {name, {{"--text", true}}, false,
-            [export_name](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string&) {
+            [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string&) {
                 int16_t cancelled = 0;
-                const char* text = library.function<TextEntry>(export_name)(
+                const char* text = library.function<TextEntry>()(
                     library.parent(), request.value("--title").c_str(), request.value("--text").c_str(), &cancelled);
                 answer.confirmed = cancelled == 0;
                 if (answer.confirmed)
@@ -29,18 +28,18 @@ DialogCommandSpec text_entry(const char* name, const char* export_name)
 
 int run_entry(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
-    return run_dialog_command(text_entry("entry", "GETSTRING"), options, arguments);
+    return run_dialog_command(text_entry<exports::GETSTRING>("entry"), options, arguments);
 }
 
 int run_password(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
-    return run_dialog_command(text_entry("password", "GETPASSWORD"), options, arguments);
+    return run_dialog_command(text_entry<exports::GETPASSWORD>("password"), options, arguments);
 }
 
 int run_int(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"int", {{"--value", true}, {"--min", true}, {"--max", true}}, false,
-        [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+        [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             constexpr long kLow = std::numeric_limits<int32_t>::min();
             constexpr long kHigh = std::numeric_limits<int32_t>::max();
             long value = 0, lowest = 0, highest = 0;
@@ -53,8 +52,7 @@ int run_int(const GlobalOptions& options, const std::vector<std::string>& argume
                 return false;
             }
             int32_t cell = static_cast<int32_t>(value);
-            using GetInt = int16_t (*)(uint16_t, const char*, int32_t*, int32_t, int32_t, int16_t);
-            int16_t ok = library.function<GetInt>("GETINT")(library.parent(), request.value("--title").c_str(), &cell,
+            int16_t ok = library.function<exports::GETINT>()(library.parent(), request.value("--title").c_str(), &cell,
                                                             static_cast<int32_t>(lowest), static_cast<int32_t>(highest),
                                                             request.has("--value") ? 1 : 0);
             answer.confirmed = ok == 1;
@@ -68,7 +66,7 @@ int run_int(const GlobalOptions& options, const std::vector<std::string>& argume
 int run_number(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"number", {{"--value", true}, {"--min", true}, {"--max", true}}, false,
-        [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+        [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             double value = 0, lowest = 0, highest = 0;
             if (!number_option(request, "--value", 0, value, error)
                 || !number_option(request, "--min", -1e300, lowest, error)
@@ -78,8 +76,7 @@ int run_number(const GlobalOptions& options, const std::vector<std::string>& arg
                 error = "--min is above --max";
                 return false;
             }
-            using GetNumber = const char* (*)(uint16_t, const char*, double, double, double, int16_t);
-            const char* text = library.function<GetNumber>("GETNUMBER")(
+            const char* text = library.function<exports::GETNUMBER>()(
                 library.parent(), request.value("--title").c_str(), value, lowest, highest, request.has("--value") ? 1 : 0);
             // A confirmed number is never empty: the dialog keeps an empty entry open.
             answer.confirmed = text && *text;
@@ -93,14 +90,13 @@ int run_number(const GlobalOptions& options, const std::vector<std::string>& arg
 int run_lines(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"lines", {{"--text", true}, {"--wrap", false}}, false,
-        [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string&) {
+        [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string&) {
             // The edit keeps CR LF line ends; the shell's are LF.
             std::string initial;
             for (char c : request.value("--text"))
                 initial += c == '\n' ? std::string("\r\n") : std::string(1, c);
             int16_t cancelled = 0;
-            using GetLines = const char* (*)(uint16_t, const char*, const char*, int16_t, int16_t*);
-            const char* text = library.function<GetLines>("GETLINES")(
+            const char* text = library.function<exports::GETLINES>()(
                 library.parent(), request.value("--title").c_str(), initial.c_str(), request.has("--wrap") ? 1 : 0,
                 &cancelled);
             answer.confirmed = cancelled == 0;

@@ -1,6 +1,6 @@
 // quillbox login|search|comm: the dialogs that fill in several fields.
-#include "cli/Commands.h"
-#include "cli/DialogCommand.h"
+#include "cli/commands/Commands.h"
+#include "cli/commands/DialogCommand.h"
 
 #include <cstdint>
 
@@ -9,14 +9,13 @@ namespace cli {
 int run_login(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"login", {}, true,
-        [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+        [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             for (const std::string& pair : request.items)
                 if (pair.find('\t') == std::string::npos) {
                     error = "each accepted pair is a user name, a tab and the password (one pair a line)";
                     return false;
                 }
-            using Login = const char* (*)(uint16_t, const char*, const char*);
-            const char* user = library.function<Login>("QBLOGIN")(library.parent(), request.value("--title").c_str(),
+            const char* user = library.function<exports::QBLOGIN>()(library.parent(), request.value("--title").c_str(),
                                                                   join_lines(request.items).c_str());
             // No match in three tries and Cancel both answer the empty name.
             answer.confirmed = user && *user;
@@ -32,7 +31,7 @@ int run_search(const GlobalOptions& options, const std::vector<std::string>& arg
     DialogCommandSpec spec {"search",
         {{"--value", true}, {"--field", true}, {"--case-sensitive", false}, {"--exact", false}, {"--pattern", false},
          {"--separator", true}},
-        true, [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+        true, [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             if (request.has("--exact") && request.has("--pattern")) {
                 error = "--exact and --pattern exclude each other";
                 return false;
@@ -40,8 +39,7 @@ int run_search(const GlobalOptions& options, const std::vector<std::string>& arg
             std::string flags;
             if (request.has("--case-sensitive") || request.has("--exact") || request.has("--pattern"))
                 flags = std::string(request.has("--case-sensitive") ? "Y" : "N") + (request.has("--exact") ? "Y" : "N");
-            using SearchFor = const char* (*)(uint16_t, const char*, const char*, const char*, const char*);
-            const char* result = library.function<SearchFor>("QBSEARCHFOR")(
+            const char* result = library.function<exports::QBSEARCHFOR>()(
                 library.parent(), join_lines(request.items).c_str(), flags.c_str(), request.value("--value").c_str(),
                 request.value("--field").c_str());
             answer.confirmed = result && *result;
@@ -64,7 +62,7 @@ int run_comm(const GlobalOptions& options, const std::vector<std::string>& argum
     DialogCommandSpec spec {"comm",
         {{"--baud", true}, {"--data-bits", true}, {"--stop-bits", true}, {"--parity", true}, {"--port", true},
          {"--separator", true}},
-        false, [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+        false, [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             long baud = 0, data = 0, stop = 0;
             if (!integer_option(request, "--baud", 2400, 0, 65535, baud, error)
                 || !integer_option(request, "--data-bits", 8, 0, 32767, data, error)
@@ -79,8 +77,7 @@ int run_comm(const GlobalOptions& options, const std::vector<std::string>& argum
             // Baud rates travel as 16-bit values (38400 among them).
             int16_t baud_cell = static_cast<int16_t>(static_cast<uint16_t>(baud));
             int16_t data_cell = static_cast<int16_t>(data), stop_cell = static_cast<int16_t>(stop);
-            using CommInfo = const char* (*)(uint16_t, const char*, int16_t*, int16_t*, int16_t*, int16_t*, const char*);
-            const char* port = library.function<CommInfo>("GETCOMMUNICATIONINFO")(
+            const char* port = library.function<exports::GETCOMMUNICATIONINFO>()(
                 library.parent(), request.value("--title").c_str(), &baud_cell, &data_cell, &stop_cell, &parity,
                 request.value("--port", "COM1").c_str());
             answer.confirmed = port && *port;

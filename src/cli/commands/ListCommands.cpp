@@ -1,6 +1,6 @@
 // quillbox list|columns|multi|checks: the selection dialogs from the shell.
-#include "cli/Commands.h"
-#include "cli/DialogCommand.h"
+#include "cli/commands/Commands.h"
+#include "cli/commands/DialogCommand.h"
 
 #include <cstdint>
 
@@ -65,9 +65,8 @@ bool print_columns(const DialogRequest& request, const std::string& row, std::st
 int run_list(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"list", list_options(), true,
-        [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string&) {
-            using GetFromList = const char* (*)(uint16_t, const char*, const char*, const char*);
-            const char* chosen = library.function<GetFromList>("GETSTRINGFROMLIST")(
+        [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string&) {
+            const char* chosen = library.function<exports::GETSTRINGFROMLIST>()(
                 library.parent(), request.value("--title").c_str(), join_lines(request.items).c_str(),
                 request.value("--selected").c_str());
             // Cancel (and the close box) answer the empty text.
@@ -82,7 +81,7 @@ int run_list(const GlobalOptions& options, const std::vector<std::string>& argum
 int run_columns(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"columns", list_options({{"--column", true}, {"--print-column", true}}), true,
-        [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+        [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             const std::vector<std::string>& headings = request.all("--column");
             if (headings.size() > 2) {
                 error = "a two-column list takes at most two --column headings";
@@ -92,8 +91,7 @@ int run_columns(const GlobalOptions& options, const std::vector<std::string>& ar
             if (!print_columns(request, "", printed, error))
                 return false;
             const std::vector<std::string> rows = two_column_rows(request);
-            using GetTwoColumns = const char* (*)(uint16_t, const char*, const char*, const char*, const char*);
-            const char* chosen = library.function<GetTwoColumns>("GETTWOCOLUMNLIST")(
+            const char* chosen = library.function<exports::GETTWOCOLUMNLIST>()(
                 library.parent(), request.value("--title").c_str(), join_lines(rows).c_str(),
                 request.value("--selected").c_str(), join_lines(headings, "\t").c_str());
             answer.confirmed = chosen && *chosen;
@@ -111,10 +109,9 @@ int run_columns(const GlobalOptions& options, const std::vector<std::string>& ar
 int run_multi(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"multi", list_options(), true,
-        [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string&) {
+        [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string&) {
             int16_t cancelled = 0;
-            using GetMultiple = const char* (*)(uint16_t, const char*, const char*, const char*, int16_t*);
-            const char* chosen = library.function<GetMultiple>("GETMULTSELECTIONLIST")(
+            const char* chosen = library.function<exports::GETMULTSELECTIONLIST>()(
                 library.parent(), request.value("--title").c_str(), join_lines(request.items).c_str(),
                 join_lines(request.all("--selected")).c_str(), &cancelled);
             answer.confirmed = cancelled == 0;
@@ -129,7 +126,7 @@ int run_multi(const GlobalOptions& options, const std::vector<std::string>& argu
 int run_checks(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"checks", {{"--selected", true}, {"--wide", false}, {"--separator", true}, {"--index", false}},
-        true, [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+        true, [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             std::string properties;
             for (const std::string& item : request.items) {
                 if (item.find_first_of(",\n") != std::string::npos) {
@@ -139,8 +136,7 @@ int run_checks(const GlobalOptions& options, const std::vector<std::string>& arg
                 bool on = item_index(request.all("--selected"), item) != 0;
                 properties += item + (on ? ",1\n" : ",0\n");
             }
-            using GetChecks = const char* (*)(uint16_t, const char*, const char*);
-            const char* result = library.function<GetChecks>("QBGETCHECKBOXES")(
+            const char* result = library.function<exports::QBGETCHECKBOXES>()(
                 library.parent(), request.value("--title").c_str(), properties.c_str());
             // Cancel answers "*"; OK the list of name,state lines.
             answer.confirmed = result && std::string(result) != "*";

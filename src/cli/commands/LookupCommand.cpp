@@ -6,9 +6,9 @@
 // (the record's position in the order the user sorted by).
 //
 // quillbox make-table PATH --records N [--seed S] writes the sample table.
-#include "cli/LookupCommand.h"
+#include "cli/commands/LookupCommand.h"
 
-#include "cli/DialogCommand.h"
+#include "cli/commands/DialogCommand.h"
 #include "host/HostColumns.h"
 #include "host/HostWindow.h"
 #include "host/SampleTable.h"
@@ -19,9 +19,6 @@
 
 namespace cli {
 namespace {
-
-using LookupFunction = int16_t (*)(uint16_t, const char*, const char*, const char*, const char*);
-using GetLongFunction = int32_t (*)(const char*);
 
 // "Name,City:30": the fields to show, each with an optional width in percent.
 bool parse_columns(const std::string& spec, const host::TableSource& source, std::vector<host::HostColumn>& columns,
@@ -54,7 +51,7 @@ std::string join_fields(const std::vector<std::string>& values)
     return line;
 }
 
-bool show_lookup(const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error)
+bool show_lookup(const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error)
 {
     if (!request.has("--table")) {
         error = "--table PATH is needed";
@@ -77,8 +74,8 @@ bool show_lookup(const ExportTable& library, const DialogRequest& request, Dialo
     }
     const std::string definitions = host::column_definitions(columns);
     host::TableHost table(std::move(source), columns, key);
-    auto lookup = library.function<LookupFunction>("QBTABLELOOKUP");
-    auto get_long = library.function<GetLongFunction>("QBGETLONGVAR");
+    auto lookup = library.function<exports::QBTABLELOOKUP>();
+    auto get_long = library.function<exports::QBGETLONGVAR>();
     if (!table.start(error) || !lookup || !get_long) {
         if (error.empty())
             error = "the library has no QBTABLELOOKUP";

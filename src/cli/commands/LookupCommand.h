@@ -3,7 +3,7 @@
 // file, for tests, benchmarks and the tour.
 #pragma once
 
-#include "cli/Commands.h"
+#include "cli/commands/Commands.h"
 
 namespace cli {
 

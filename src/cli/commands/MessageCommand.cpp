@@ -1,6 +1,6 @@
 // quillbox message: the message dialog in its seven styles.
-#include "cli/Commands.h"
-#include "cli/DialogCommand.h"
+#include "cli/commands/Commands.h"
+#include "cli/commands/DialogCommand.h"
 
 #include <cstdint>
 
@@ -9,7 +9,7 @@ namespace cli {
 int run_message(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"message", {{"--text", true}, {"--style", true}, {"--centre", false}, {"--center", false}},
-        false, [](const ExportTable& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+        false, [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             const std::string style = request.value("--style", "info");
             const bool centre = request.has("--centre") || request.has("--center");
             std::string name = style == "attention" ? "MSGATTENTION"
@@ -27,8 +27,7 @@ int run_message(const GlobalOptions& options, const std::vector<std::string>& ar
             }
             if (centre)
                 name += "_CENTER";
-            using ShowMessage = int16_t (*)(uint16_t, const char*, const char*, const char*);
-            int16_t button = library.function<ShowMessage>("SHOWMSGINFO")(
+            int16_t button = library.function<exports::SHOWMSGINFO>()(
                 library.parent(), request.value("--title").c_str(), request.value("--text").c_str(), name.c_str());
             answer.confirmed = button == 1; // IDOK
             return true;

@@ -1,6 +1,6 @@
 // quillbox run SCRIPT
-#include "cli/Commands.h"
-#include "cli/ScriptRunner.h"
+#include "cli/commands/Commands.h"
+#include "script/ScriptRunner.h"
 
 #include <cstdio>
 #include <iostream>
@@ -13,7 +13,7 @@ int run_script(const GlobalOptions&, const std::vector<std::string>& arguments)
         std::fprintf(stderr, "usage: quillbox run SCRIPT\n");
         return kExitError;
     }
-    ScriptRunner runner(std::cout);
+    script::ScriptRunner runner(std::cout);
     if (runner.run_file(arguments[0]))
         return kExitOk;
     std::cout.flush();

@@ -1,7 +1,7 @@
 // quillbox scan-methods: which of a catalogue's methods a form's source
 // uses, as the Uses and Type declarations the library writes.
-#include "cli/Commands.h"
-#include "cli/DialogCommand.h"
+#include "cli/commands/Commands.h"
+#include "cli/commands/DialogCommand.h"
 #include "win/kernel/kernel.h"
 
 #include <cstdint>
@@ -41,18 +41,17 @@ int run_scan_methods(const GlobalOptions&, const std::vector<std::string>& argum
         return kExitError;
     }
     const std::string catalogue_text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ExportTable library;
+    DialogLibrary library;
     std::string error;
-    if (!library.loaded(error)) {
+    if (!library.load(error)) {
         std::fprintf(stderr, "quillbox scan-methods: %s\n", error.c_str());
         return kExitError;
     }
     // The library reads files by their DOS paths.
     const std::string dos_file = win::host_to_dos_path(file);
-    using Scan = const char* (*)(const char*, const char*, const char*, int16_t);
-    const char* uses = library.function<Scan>("SCANFORMETHODS")(dos_file.c_str(), catalogue_text.c_str(), object.c_str(),
+    const char* uses = library.function<exports::SCANFORMETHODS>()(dos_file.c_str(), catalogue_text.c_str(), object.c_str(),
                                                                  whole ? 1 : 0);
-    const char* text = type ? library.function<const char* (*)()>("GETTYPEMETHOD")() : uses;
+    const char* text = type ? library.function<exports::GETTYPEMETHOD>()() : uses;
     // The texts end their lines with CR LF; the shell's lines end with LF.
     std::string lines;
     for (const char* p = text ? text : ""; *p; ++p)

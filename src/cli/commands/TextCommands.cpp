@@ -1,7 +1,7 @@
 // quillbox text count|replace|search|strip: the library's text utilities
 // from the shell.
-#include "cli/Commands.h"
-#include "cli/DialogCommand.h"
+#include "cli/commands/Commands.h"
+#include "cli/commands/DialogCommand.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -95,32 +95,31 @@ int run_text(const GlobalOptions&, const std::vector<std::string>& arguments)
     TextRequest request;
     if (!parse_text_request(arguments, request))
         return kExitError;
-    ExportTable library;
+    DialogLibrary library;
     std::string error;
-    if (!library.loaded(error)) {
+    if (!library.load(error)) {
         fail(error);
         return kExitError;
     }
-    library.function<void (*)(int16_t)>("QBSTRINGSETCASESENSITIVE")(request.ignore_case ? 0 : 1);
+    library.function<exports::QBSTRINGSETCASESENSITIVE>()(request.ignore_case ? 0 : 1);
     // Pattern mode holds for the next search only.
     auto pattern_mode = [&] {
         if (request.pattern)
-            library.function<void (*)()>("QBSTRINGSETREGX")();
+            library.function<exports::QBSTRINGSETREGX>()();
     };
     const auto& w = request.words;
     if (what == "count") {
         if (!operands(request, 2, "count TEXT SEARCH [--pattern] [--ignore-case]"))
             return kExitError;
         pattern_mode();
-        std::printf("%d\n", library.function<int16_t (*)(const char*, const char*)>("QBSTRINGCOUNT")(w[0].c_str(), w[1].c_str()));
+        std::printf("%d\n", library.function<exports::QBSTRINGCOUNT>()(w[0].c_str(), w[1].c_str()));
         return kExitOk;
     }
     if (what == "replace") {
         if (!operands(request, 3, "replace TEXT SEARCH REPLACEMENT [--pattern] [--ignore-case]"))
             return kExitError;
         pattern_mode();
-        using ReplaceAll = const char* (*)(const char*, const char*, const char*);
-        const char* result = library.function<ReplaceAll>("QBSTRINGREPLACEALL")(w[0].c_str(), w[1].c_str(), w[2].c_str());
+        const char* result = library.function<exports::QBSTRINGREPLACEALL>()(w[0].c_str(), w[1].c_str(), w[2].c_str());
         std::printf("%s\n", result ? result : "");
         return kExitOk;
     }
@@ -129,9 +128,9 @@ int run_text(const GlobalOptions&, const std::vector<std::string>& arguments)
             return kExitError;
         pattern_mode();
         int16_t position = static_cast<int16_t>(request.has_from ? request.from : request.reverse ? 0 : 1);
-        using Search = const char* (*)(const char*, const char*, int16_t*);
-        const char* found = library.function<Search>(request.reverse ? "QBSTRINGSEARCHR" : "QBSTRINGSEARCH")(
-            w[0].c_str(), w[1].c_str(), &position);
+        const auto search = request.reverse ? library.function<exports::QBSTRINGSEARCHR>()
+                                            : library.function<exports::QBSTRINGSEARCH>();
+        const char* found = search(w[0].c_str(), w[1].c_str(), &position);
         // An empty answer is "not found"; a plain search answers "Y", a
         // pattern search the text it matched.
         if (!found || !*found)
@@ -144,8 +143,7 @@ int run_text(const GlobalOptions&, const std::vector<std::string>& arguments)
     if (what == "strip") {
         if (!operands(request, 1, "strip TEXT [--chars SET] [--leading | --trailing]"))
             return kExitError;
-        using Strip = const char* (*)(const char*, const char*, int16_t);
-        const char* result = library.function<Strip>("QBSTRINGSTRIP")(w[0].c_str(), request.chars.c_str(), request.strip_mode);
+        const char* result = library.function<exports::QBSTRINGSTRIP>()(w[0].c_str(), request.chars.c_str(), request.strip_mode);
         std::printf("%s\n", result ? result : "");
         return kExitOk;
     }

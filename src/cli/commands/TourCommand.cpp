@@ -1,8 +1,8 @@
 // quillbox tour: every dialog of the library, opened with sample content and
 // driven by the robot. On a display it plays at a person's pace; headless it
 // writes a picture before every step into a folder, and the transcript.
-#include "cli/Commands.h"
-#include "cli/ScriptRunner.h"
+#include "cli/commands/Commands.h"
+#include "script/ScriptRunner.h"
 #include "win/display/display.h"
 
 #include <cstdio>
@@ -67,13 +67,13 @@ int run_tour(const GlobalOptions& options, const std::vector<std::string>& argum
     TeeBuffer tee(std::cout.rdbuf(), file.rdbuf());
     std::ostream transcript(&tee);
 
-    PlayOptions play;
+    script::PlayOptions play;
     play.picture_folder = folder;
     play.pace_milliseconds = pace >= 0 ? pace : on_screen ? 700 : 0;
     play.skip_unbuilt_calls = true;
     bool passed = false;
     {
-        ScriptRunner runner(transcript, play);
+        script::ScriptRunner runner(transcript, play);
         passed = runner.run_text(kTourScript, "tour");
         if (!passed)
             std::fprintf(stderr, "quillbox tour: %s\n", runner.failure().c_str());

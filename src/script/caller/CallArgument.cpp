@@ -1,12 +1,12 @@
-#include "cli/CallArgument.h"
+#include "script/caller/CallArgument.h"
 
-#include "cli/QuotedText.h"
+#include "script/QuotedText.h"
 
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
 
-namespace cli {
+namespace script {
 namespace {
 
 bool parse_integer(const std::string& word, int64_t& value)
@@ -109,4 +109,4 @@ bool parse_call_argument(const std::string& word, bool bare_text_allowed, CallAr
     return true;
 }
 
-} // namespace cli
+} // namespace script

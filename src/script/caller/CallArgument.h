@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace script {
 
 struct CallArgument {
     enum class Form { Integer, Number, Text, Null, Host, Variable };
@@ -29,4 +29,4 @@ bool split_words(const std::string& line, std::vector<std::string>& words, std::
 // line), a word that is no other form is taken as a text as it stands.
 bool parse_call_argument(const std::string& word, bool bare_text_allowed, CallArgument& argument, std::string& error);
 
-} // namespace cli
+} // namespace script

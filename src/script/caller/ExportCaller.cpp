@@ -1,19 +1,12 @@
-#include "cli/ExportCaller.h"
+#include "script/caller/ExportCaller.h"
 
-#include "cli/QuotedText.h"
-#include "win/kernel/kernel.h"
+#include "script/QuotedText.h"
 
 #include <charconv>
 #include <cstring>
 
-namespace cli {
+namespace script {
 namespace {
-
-// Results that are secrets: a transcript shows them as asterisks.
-bool is_secret_result(const std::string& name)
-{
-    return name == "GETPASSWORD";
-}
 
 std::string format_number(double value)
 {
@@ -42,22 +35,9 @@ std::string format_result(const Result& result)
     }
 }
 
-ExportCaller::~ExportCaller()
-{
-    if (m_library > 32)
-        win::FreeLibrary(m_library);
-}
-
 bool ExportCaller::load(std::string& error)
 {
-    if (m_library > 32)
-        return true;
-    m_library = win::LoadLibrary("QUILLBOX.DLL");
-    if (m_library <= 32) {
-        error = "cannot load QUILLBOX.DLL (error " + std::to_string(m_library) + "): libquillbox.so is not on the module path";
-        return false;
-    }
-    return true;
+    return m_library.load(error);
 }
 
 bool ExportCaller::convert(const ExportSignature& signature, const std::vector<CallArgument>& arguments,
@@ -126,7 +106,7 @@ bool ExportCaller::call(const std::string& name, const std::vector<CallArgument>
     }
     if (!load(error))
         return false;
-    win::FARPROC address = win::GetProcAddress(m_library, name.c_str());
+    win::FARPROC address = m_library.address(name.c_str());
     if (!address) {
         error = name + " is not built into this library yet";
         return false;
@@ -142,7 +122,7 @@ bool ExportCaller::call(const std::string& name, const std::vector<CallArgument>
 
     outcome.real_result = format_result(result);
     outcome.result = outcome.real_result;
-    if (is_secret_result(name) && result.text)
+    if (signature->secret && result.text)
         outcome.result = quote_text(std::string(std::strlen(result.text), '*'));
     outcome.transcript = name + " => " + outcome.result;
     for (const std::string& pointer : pointer_names) {
@@ -156,14 +136,14 @@ bool ExportCaller::call(const std::string& name, const std::vector<CallArgument>
 bool ExportCaller::is_built(const std::string& name)
 {
     std::string error;
-    return load(error) && win::GetProcAddress(m_library, name.c_str()) != nullptr;
+    return load(error) && m_library.address(name.c_str()) != nullptr;
 }
 
 bool ExportCaller::set_string_variable(const std::string& name, const std::string& value, std::string& error)
 {
     if (!load(error))
         return false;
-    auto set = reinterpret_cast<void (*)(const char*, const char*)>(win::GetProcAddress(m_library, "QBSETSTRINGVAR"));
+    auto set = m_library.function<exports::QBSETSTRINGVAR>();
     if (!set) {
         error = "QBSETSTRINGVAR is not built into this library";
         return false;
@@ -177,9 +157,9 @@ std::string ExportCaller::string_variable(const std::string& name)
     std::string error;
     if (!load(error))
         return {};
-    auto get = reinterpret_cast<const char* (*)(const char*)>(win::GetProcAddress(m_library, "QBGETSTRINGVAR"));
+    auto get = m_library.function<exports::QBGETSTRINGVAR>();
     const char* value = get ? get(name.c_str()) : nullptr;
     return value ? value : "";
 }
 
-} // namespace cli
+} // namespace script

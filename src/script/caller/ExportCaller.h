@@ -2,20 +2,21 @@
 // in the script notation, and formats the result and the out-parameters the
 // way transcripts show them.
 //
-// The library is loaded through the system layer (LoadLibrary("QUILLBOX.DLL")),
-// so it starts after the command has chosen its prefix, and the address comes
-// from GetProcAddress as any host would get it.
+// The library is loaded through the host's loader when first needed, so it
+// starts after the command has chosen its prefix, and the address comes from
+// GetProcAddress as any host would get it.
 #pragma once
 
-#include "cli/CallArgument.h"
-#include "cli/ExportSignature.h"
+#include "script/caller/CallArgument.h"
+#include "script/caller/ExportSignature.h"
+#include "host/LibraryLoader.h"
 #include "win/types.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace script {
 
 struct CallOutcome {
     std::string transcript;  // "NAME => RESULT" and a line "  &var = VALUE" per pointer
@@ -25,8 +26,6 @@ struct CallOutcome {
 
 class ExportCaller {
 public:
-    ~ExportCaller();
-
     // Loads the library; false with a message when it cannot be found.
     bool load(std::string& error);
     void set_host_window(win::HWND host) { m_host = host; }
@@ -48,7 +47,7 @@ private:
     bool convert(const ExportSignature& signature, const std::vector<CallArgument>& arguments,
                  std::vector<Argument>& converted, std::vector<std::string>& pointer_names, std::string& error);
 
-    win::HINSTANCE m_library = 0;
+    host::LibraryLoader m_library;
     win::HWND m_host = 0;
     std::map<std::string, int32_t> m_variables;
     // Storage that the pointer arguments of the current call point into.
@@ -59,4 +58,4 @@ private:
 // The result as a transcript shows it: strings quoted, numbers in decimal.
 std::string format_result(const Result& result);
 
-} // namespace cli
+} // namespace script

@@ -1,8 +1,8 @@
-#include "cli/ExportSignature.h"
+#include "script/caller/ExportSignature.h"
 
 #include <cstring>
 
-namespace cli {
+namespace script {
 
 const ExportSignature* find_export_signature(const char* name)
 {
@@ -29,4 +29,4 @@ const char* kind_name(Kind kind)
     return "?";
 }
 
-} // namespace cli
+} // namespace script

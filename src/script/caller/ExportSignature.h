@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace cli {
+namespace script {
 
 enum class Kind : uint8_t { Void, I16, U16, I32, F64, Hwnd, Str, PI16, PI32, LParam };
 
@@ -37,6 +37,7 @@ struct ExportSignature {
     const char* const* parameter_names;
     size_t parameter_count;
     bool built;
+    bool secret; // a transcript shows the result as asterisks
     Invoker invoke;
 };
 
@@ -47,4 +48,4 @@ extern const size_t kExportSignatureCount;
 const ExportSignature* find_export_signature(const char* name);
 const char* kind_name(Kind kind);
 
-} // namespace cli
+} // namespace script

@@ -2,7 +2,7 @@
 // keeps its transcript for the test to look at.
 #pragma once
 
-#include "cli/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ inline ScriptOutcome run_entry_script(const std::string& text)
     std::ostringstream transcript;
     ScriptOutcome outcome;
     {
-        cli::ScriptRunner runner(transcript);
+        script::ScriptRunner runner(transcript);
         outcome.passed = runner.run_text(text, "test");
         outcome.failure = runner.failure();
     }

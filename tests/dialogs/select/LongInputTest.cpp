@@ -1,7 +1,7 @@
 // Texts far beyond what a TextString holds, lines beyond the 1023 characters
 // an item text is read back with, and more items than any list shows at
 // once, played as scripts against the shared object.
-#include "cli/ScriptRunner.h"
+#include "script/ScriptRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ std::string script_text(const std::string& text)
 void run(const std::string& script)
 {
     std::ostringstream transcript;
-    cli::ScriptRunner runner(transcript);
+    script::ScriptRunner runner(transcript);
     EXPECT_TRUE(runner.run_text(script, "long")) << runner.failure();
 }
 

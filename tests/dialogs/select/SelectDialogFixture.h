@@ -7,8 +7,8 @@
 // Each runs when the queue is idle, as a person's input would arrive.
 #pragma once
 
-#include "cli/Script.h"
-#include "cli/ScriptContext.h"
+#include "script/Script.h"
+#include "script/ScriptContext.h"
 #include "frame/LibraryFixture.h"
 #include "host/HostClasses.h"
 #include "quillbox/frame/Settings.h"
@@ -85,13 +85,13 @@ private:
             step.check(win::robot::active_dialog());
             return !testing::Test::HasFatalFailure();
         }
-        std::vector<cli::Statement> parsed;
-        if (!cli::parse_script("call\n> " + step.script + "\n", "step", parsed, error))
+        std::vector<script::Statement> parsed;
+        if (!script::parse_script("call\n> " + step.script + "\n", "step", parsed, error))
             return fail(error);
         const std::vector<std::string>& words = parsed.at(0).steps.at(0).words;
         const bool done = words[0] == "expect"
-            ? cli::check_expectation(m_context, {words.begin() + 1, words.end()}, false, error)
-            : cli::run_action(m_context, words, error);
+            ? script::check_expectation(m_context, {words.begin() + 1, words.end()}, false, error)
+            : script::run_action(m_context, words, error);
         return done || fail(step.script + ": " + error);
     }
 
@@ -102,7 +102,7 @@ private:
     }
 
     win::HINSTANCE m_module = 0;
-    cli::ScriptContext m_context;
+    script::ScriptContext m_context;
     std::vector<DialogStep> m_steps;
     size_t m_next = 0;
     std::string m_failure;
