@@ -1,5 +1,6 @@
 // The library as a host sees it: a module loaded through the system layer,
 // whose exports are found by name and by ordinal.
+#include "host/ExportTypes.h"
 #include "script/caller/ExportSignature.h"
 #include "script/ScriptRunner.h"
 #include "win/kernel/kernel.h"
@@ -19,10 +20,9 @@ protected:
     }
     void TearDown() override { win::FreeLibrary(m_library); }
 
-    template<typename Function>
-    Function export_named(const char* name)
+    template <class E> typename E::Function export_named()
     {
-        return reinterpret_cast<Function>(win::GetProcAddress(m_library, name));
+        return reinterpret_cast<typename E::Function>(win::GetProcAddress(m_library, E::kName));
     }
 
     win::HINSTANCE m_library = 0;
@@ -58,7 +58,7 @@ TEST_F(ModuleSurfaceTest, MissingModulesGiveFileNotFound)
 
 TEST_F(ModuleSurfaceTest, ThreeDLookLoadsItsModuleOnceAndTheLibraryEndReleasesIt)
 {
-    auto set_3d = export_named<void (*)()>("QBSET3D");
+    auto set_3d = export_named<exports::QBSET3D>();
     ASSERT_NE(set_3d, nullptr);
     set_3d();
     set_3d();

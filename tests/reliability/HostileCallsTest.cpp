@@ -4,6 +4,7 @@
 // never valid or belong to destroyed windows. Each call must return (dialogs
 // it opens are ended) with a well-formed result and no dialog left open.
 #include "script/caller/ExportSignature.h"
+#include "host/ExportTypes.h"
 #include "host/HostClasses.h"
 #include "host/HostWindow.h"
 #include "reliability/DialogEnder.h"
@@ -223,16 +224,15 @@ TEST_P(HostileCallsTest, EveryHostileArgumentGivesANeutralResult)
 
 TEST_F(HostileCallsTest, PortsThatAreNotConfiguredAreRefused)
 {
-    auto open = reinterpret_cast<int16_t (*)(const char*, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t)>(
-        win::GetProcAddress(m_library, "QBCOMOPEN"));
+    auto open = reinterpret_cast<exports::QBCOMOPEN::Function>(win::GetProcAddress(m_library, "QBCOMOPEN"));
     ASSERT_NE(open, nullptr);
     for (const char* name : {"COM9", "COM0", "NOPORT", "", kLongText.c_str()}) {
         m_ender.reset();
         EXPECT_EQ(open(name, 9600, 8, 1, 0, 1024, 1024), 0) << name;
         EXPECT_EQ(win::modal_depth(), 0);
     }
-    auto write = reinterpret_cast<int16_t (*)(const char*)>(win::GetProcAddress(m_library, "QBCOMWRITE"));
-    auto read = reinterpret_cast<const char* (*)()>(win::GetProcAddress(m_library, "QBCOMREAD"));
+    auto write = reinterpret_cast<exports::QBCOMWRITE::Function>(win::GetProcAddress(m_library, "QBCOMWRITE"));
+    auto read = reinterpret_cast<exports::QBCOMREAD::Function>(win::GetProcAddress(m_library, "QBCOMREAD"));
     ASSERT_NE(write, nullptr);
     ASSERT_NE(read, nullptr);
     write("after a refused open");
