@@ -1,5 +1,9 @@
 // Face names map to font files: our alias table, installed faces, the
-// fallback, and synthesized styles.
+// fallback, and synthesized styles. The tests see the fonts of their own
+// fontconfig configuration (cmake/fonts.conf.in), so the answers are the
+// same whatever else the machine has installed.
+#include "win/gdi/FontFamilies.h"
+#include "win/gdi/FontMapper.h"
 #include "win/gdi/gdi.h"
 
 #include "ScopedFont.h"
@@ -92,6 +96,18 @@ TEST(FontMappingFiles, StaleHandleMatchesNothing)
     FontMatch match = font_match(font);
     EXPECT_TRUE(match.family.empty());
     EXPECT_EQ(match.pixel_size, 0);
+}
+
+// Fonts the machine has beyond the tests' own would change the answers
+// above (with URW's fonts installed, Helvetica is Nimbus Sans).
+TEST(FontMappingFiles, OnlyTheTestsOwnFontsAreSeen)
+{
+    const std::vector<std::string> families = font_family_names();
+    ASSERT_FALSE(families.empty());
+    for (const std::string& family : families) {
+        const bool own = family.starts_with("Liberation ") || family.starts_with("DejaVu ");
+        EXPECT_TRUE(own || !gdi::aliased_family(family).empty()) << family;
+    }
 }
 
 // A face installed in only one weight gets the other synthesized. DejaVu
