@@ -1,6 +1,6 @@
 // The gallery: renders every dialog template of the library, filled with
-// sample content, into one PNG file each (docs/gallery), plus a few in the
-// 3-D look and with a combo box dropped down.
+// sample content, into one PNG file each, plus a few in the 3-D look and
+// with a combo box dropped down. docs/gallery holds the committed pictures.
 //
 //   quillbox-gallery SCRIPT.rcs OUTPUT_FOLDER
 #include "SampleContent.h"
