@@ -2,9 +2,10 @@
 //
 // Applications register with it; while at least one is registered the 3-D look
 // is in effect. Subclassing a dialog marks its controls (and the dialog) with
-// the window property "Ctl3d", which the renderer reads to draw them with grey
-// faces and sunken or raised edges. Automatic subclassing asks the window
-// manager to mark every dialog created while it is on.
+// the window property "Ctl3d"; the module's look source tells the renderer to
+// draw the marked windows with grey faces and sunken or raised edges.
+// Automatic subclassing installs a window manager observer that marks every
+// dialog created while it is on.
 #include "ctl3d/Ctl3d.h"
 
 #include "win/windows.h"

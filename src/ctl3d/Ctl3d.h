@@ -1,6 +1,7 @@
 // The 3-D control module's exports and its window-side helpers.
 #pragma once
 
+#include "win/render/ViewRegistry.h"
 #include "win/types.h"
 
 extern "C" {
@@ -22,5 +23,8 @@ constexpr const char* kLookProperty = "Ctl3d";
 bool subclass_dialog(win::HWND dialog, win::DWORD kinds);
 // Switches automatic subclassing of newly created dialogs on or off.
 void set_auto_subclass(bool on);
+// The renderer's look source while the module is loaded: the 3-D look for
+// the windows marked with kLookProperty, the classic look for others.
+win::render::Look look_of(win::HWND hwnd);
 
 } // namespace ctl3d

@@ -19,11 +19,14 @@ win::HINSTANCE g_instance = 0;
 __attribute__((constructor)) void module_loaded()
 {
     g_instance = win::register_module({"CTL3DV2", kExports, sizeof kExports / sizeof kExports[0], nullptr, 0});
+    win::render::set_look_source(ctl3d::look_of);
 }
 
 __attribute__((destructor)) void module_unloaded()
 {
+    // Nothing of the module's code may be called once it is unloaded.
     ctl3d::set_auto_subclass(false);
+    win::render::set_look_source(nullptr);
     win::unregister_module(g_instance);
 }
 

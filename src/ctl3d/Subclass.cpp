@@ -31,9 +31,9 @@ win::DWORD kind_of(win::HWND control)
     return kAll; // other classes only when every kind is asked for
 }
 
-// The desktop carries this property while automatic subclassing is on; the
-// window manager marks dialogs created meanwhile.
-constexpr const char* kAutoProperty = "Ctl3dAuto";
+// The window manager's observer that marks each new dialog while automatic
+// subclassing is on; 0 while it is off.
+int g_auto_observer = 0;
 
 } // namespace
 
@@ -52,11 +52,17 @@ bool subclass_dialog(win::HWND dialog, win::DWORD kinds)
 
 void set_auto_subclass(bool on)
 {
-    win::HWND desktop = win::GetDesktopWindow();
-    if (on)
-        win::SetProp(desktop, kAutoProperty, 1);
-    else
-        win::RemoveProp(desktop, kAutoProperty);
+    if (on && !g_auto_observer)
+        g_auto_observer = win::add_dialog_created_observer([](win::HWND dialog) { subclass_dialog(dialog, kAll); });
+    else if (!on && g_auto_observer) {
+        win::remove_dialog_created_observer(g_auto_observer);
+        g_auto_observer = 0;
+    }
+}
+
+win::render::Look look_of(win::HWND hwnd)
+{
+    return win::GetProp(hwnd, kLookProperty) ? win::render::Look::ThreeD : win::render::Look::Classic;
 }
 
 } // namespace ctl3d

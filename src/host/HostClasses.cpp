@@ -1,5 +1,7 @@
 #include "host/HostClasses.h"
 
+#include "host/HostViews.h"
+
 #include <cstring>
 
 namespace host {
@@ -48,6 +50,7 @@ bool register_host_classes()
     if (!win::GetClassInfo(0, "Button", &button))
         return false;
     g_button_procedure = button.lpfnWndProc;
+    register_host_views();
     return register_class("RunBtnII", run_button_procedure, button.cbWndExtra, button.style)
         && register_class("BorBtn", decoration_procedure, 0, 0)
         && register_class("BorShade", decoration_procedure, 0, 0);
@@ -55,8 +58,10 @@ bool register_host_classes()
 
 void unregister_host_classes()
 {
+    // A class with windows left stays registered, and keeps its view.
     for (const char* name : {"RunBtnII", "BorBtn", "BorShade"})
-        win::UnregisterClass(name, 0);
+        if (win::UnregisterClass(name, 0))
+            unregister_host_view(name);
 }
 
 HostIcon host_icon_of(win::HWND control)

@@ -1,6 +1,7 @@
 // Push buttons, check boxes, radio buttons and group boxes: the standard
-// BUTTON class and the host's push button "RunBtnII", whose state is read
-// through the button messages (it is a button in all but its class name).
+// BUTTON class, and classes registered with this view that are buttons in
+// all but their class name (a host's push button), whose state is read
+// through the button messages.
 #include "win/render/ControlText.h"
 #include "win/render/Views.h"
 

@@ -61,7 +61,7 @@ public:
     // What the look draws on the dialog around a control, in the dialog's
     // coordinates (the control's window box given); nothing by default.
     virtual void around_control(const Canvas& c, const Box& control, FieldKind kind) const;
-    // An etched separator line (the host's "BorShade").
+    // An etched separator line (a host's separator class draws one).
     virtual void separator(const Canvas& c, const Box& box) const;
 
     // ---- Scroll bars ----

@@ -3,46 +3,9 @@
 #include "win/render/Views.h"
 
 #include "win/user/Trace.h"
-#include "win/user/controls/controls.h"
-
-#include <strings.h>
 
 namespace win::render {
 namespace {
-
-using View = void (*)(const PaintTarget&);
-
-// The host's classes, known by name.
-View host_view(HWND hwnd)
-{
-    char name[32] = {};
-    GetClassName(hwnd, name, sizeof name);
-    if (strcasecmp(name, "RunBtnII") == 0)
-        return paint_button;
-    if (strcasecmp(name, "BorBtn") == 0)
-        return paint_host_icon;
-    if (strcasecmp(name, "BorShade") == 0)
-        return paint_host_shade;
-    return nullptr;
-}
-
-View view_of(HWND hwnd)
-{
-    using controls::ControlKind;
-    switch (controls::control_kind(hwnd)) {
-    case ControlKind::Button: return paint_button;
-    case ControlKind::Static: return paint_static;
-    case ControlKind::Edit: return paint_edit;
-    case ControlKind::ListBox:
-    case ControlKind::ComboList: return paint_list_box;
-    case ControlKind::ComboBox: return paint_combo_box;
-    case ControlKind::ScrollBar: return paint_scroll_bar;
-    case ControlKind::None: break;
-    }
-    if (View view = host_view(hwnd))
-        return view;
-    return is_dialog(hwnd) ? paint_dialog : paint_plain_window;
-}
 
 // The client area in window coordinates.
 Box client_in_window(HWND hwnd, const RECT& window)

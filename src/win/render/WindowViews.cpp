@@ -7,8 +7,6 @@
 namespace win::render {
 namespace {
 
-constexpr const char* kLookProperty = "Ctl3d";
-
 FieldKind field_kind(HWND hwnd, DWORD style)
 {
     switch (controls::control_kind(hwnd)) {
@@ -20,8 +18,6 @@ FieldKind field_kind(HWND hwnd, DWORD style)
 }
 
 } // namespace
-
-Look look_of(HWND hwnd) { return GetProp(hwnd, kLookProperty) ? Look::ThreeD : Look::Classic; }
 
 // The combo box whose dropped list popup is: a control of the popup's owner.
 HWND combo_of_list(HWND popup)

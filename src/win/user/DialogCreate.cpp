@@ -138,12 +138,7 @@ HWND create_dialog(HINSTANCE instance, const DialogTemplate& t, const std::strin
         return 0;
     if (DialogData* d = dialog_data(dialog))
         d->default_id = find_default_button(dialog);
-    // While the 3-D module subclasses automatically, a new dialog and its controls take the 3-D look.
-    if (GetProp(desktop_handle(), "Ctl3dAuto")) {
-        SetProp(dialog, "Ctl3d", 1);
-        for (HWND child : children_of(dialog))
-            SetProp(child, "Ctl3d", 1);
-    }
+    notify_dialog_created(dialog);
     HWND first = GetNextDlgTabItem(dialog, 0, FALSE);
     LRESULT set_focus = SendMessage(dialog, WM_INITDIALOG, first, param);
     if (!IsWindow(dialog))

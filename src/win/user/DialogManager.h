@@ -15,6 +15,8 @@ HWND create_dialog(HINSTANCE instance, const DialogTemplate& dialog_template, co
 // Creates, shows and runs a modal dialog; DialogBoxParam's result.
 int run_dialog_box(HINSTANCE instance, const DialogTemplate& dialog_template, const std::string& name, HWND owner,
                    DLGPROC proc, LPARAM param, int filter_code);
+// Tells the dialog-created observers about a new dialog (DialogObservers.cpp).
+void notify_dialog_created(HWND dialog);
 // Dialog units to pixels, as MulDiv rounds.
 int dialog_units_to_pixels(int units, int base, int divisor);
 

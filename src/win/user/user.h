@@ -1386,6 +1386,13 @@ int modal_depth();
 // units measured with dialog_base_units; the dialog deletes it when destroyed.
 // The font a dialog was created with (what WM_SETFONT gave its controls), 0 for none.
 HFONT dialog_font(HWND dialog);
+// Called for every dialog the dialog manager creates, once its controls
+// exist and before WM_INITDIALOG, in the order the observers were added. A
+// module that styles dialogs (the 3-D module) installs one; it must remove
+// it before its code is unloaded. Observers outlive reset_user_state.
+using DialogCreatedObserver = std::function<void(HWND dialog)>;
+int add_dialog_created_observer(DialogCreatedObserver observer); // an id for removal; 0 for an empty function
+void remove_dialog_created_observer(int id);                      // unknown ids are ignored
 
 // ---- The clipboard's desktop mirror ---------------------------------------------------------
 // With a display, CF_TEXT follows the desktop's clipboard: publish is called

@@ -63,11 +63,7 @@ const Change kChanges[] = {
          SendDlgItemMessage(d, 104, CB_SHOWDROPDOWN, FALSE, 0);
      }},
     {"dialog moved", "GETSTR", [](HWND d) { SetWindowPos(d, 0, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
-    {"3-D look set", "GETSTR", [](HWND d) {
-         SetProp(d, "Ctl3d", 1);
-         for (HWND c = GetWindow(d, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-             SetProp(c, "Ctl3d", 1);
-     }},
+    {"3-D look set", "GETSTR", [](HWND d) { give_3d_look(d); }},
 };
 
 TEST_F(Invalidation, AfterEveryChangeThePicturesAreThoseOfAFullRepaint)

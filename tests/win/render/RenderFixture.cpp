@@ -29,11 +29,8 @@ HWND RenderTest::open_template(const std::string& name, bool three_d)
     if (!dialog)
         return 0;
     gallery::fill_with_samples(dialog);
-    if (three_d) {
-        SetProp(dialog, "Ctl3d", 1);
-        for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            SetProp(child, "Ctl3d", 1);
-    }
+    if (three_d)
+        give_3d_look(dialog);
     ShowWindow(dialog, SW_SHOWNORMAL);
     return dialog;
 }
@@ -44,6 +41,19 @@ HWND RenderTest::open_built(const std::vector<BYTE>& bytes)
     EXPECT_NE(dialog, 0) << user_last_error();
     ShowWindow(dialog, SW_SHOWNORMAL);
     return dialog;
+}
+
+void give_3d_look(HWND dialog)
+{
+    static const HINSTANCE module = LoadLibrary("CTL3DV2.DLL");
+    ASSERT_GT(module, 32) << "libctl3dv2.so not found beside the system layer";
+    using InstanceFunction = BOOL (*)(HINSTANCE);
+    using SubclassFunction = BOOL (*)(HWND, DWORD);
+    // Registered under the module's own handle, so that the registrations a
+    // test makes for the library stay as they are.
+    reinterpret_cast<InstanceFunction>(GetProcAddress(module, "Ctl3dRegister"))(module);
+    EXPECT_TRUE(reinterpret_cast<SubclassFunction>(GetProcAddress(module, "Ctl3dSubclassDlgEx"))(dialog, 0xFFFF));
+    reinterpret_cast<InstanceFunction>(GetProcAddress(module, "Ctl3dUnregister"))(module);
 }
 
 Box box_in(HWND container, HWND hwnd)

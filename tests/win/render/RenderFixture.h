@@ -21,7 +21,7 @@ protected:
     void TearDown() override;
 
     // A template of the library, filled with the sample content and shown;
-    // three_d marks it for the 3-D look as the 3-D module does. Fails the
+    // three_d has the 3-D module subclass it (give_3d_look). Fails the
     // test (and returns 0) when it cannot be created.
     HWND open_template(const std::string& name, bool three_d = false);
     // A dialog built from a template in memory, shown.
@@ -29,6 +29,10 @@ protected:
 
     HINSTANCE m_library = 0;
 };
+
+// Has the 3-D module (loaded once for the test program) subclass the dialog
+// and all its controls, as the library does when the 3-D look is on.
+void give_3d_look(HWND dialog);
 
 // A window's box inside the picture of render_window(container).
 Box box_in(HWND container, HWND hwnd);
