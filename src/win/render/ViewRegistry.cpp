@@ -2,6 +2,7 @@
 #include "win/render/ViewRegistry.h"
 
 #include "win/render/Views.h"
+#include "win/render/render.h"
 
 #include <map>
 #include <strings.h>
@@ -41,6 +42,8 @@ void register_view(const char* class_name, View view)
         view_table()[class_name] = view;
     else
         view_table().erase(class_name);
+    // What was painted with the view before is out of date.
+    invalidate_all();
 }
 
 View registered_view(const char* class_name)

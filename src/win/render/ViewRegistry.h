@@ -41,7 +41,8 @@ struct PaintTarget {
 using View = void (*)(const PaintTarget& t);
 
 // The view of the windows of a class; class names ignore case, as Windows
-// compares them. Replaces what was registered under the name; null removes it.
+// compares them. Replaces what was registered under the name; null removes
+// it. Every window is repainted whole at the next update.
 void register_view(const char* class_name, View view);
 // The view registered for a class; null when none is (or name is null).
 View registered_view(const char* class_name);
