@@ -65,5 +65,25 @@ TEST_F(Looks, AutomaticSubclassingGivesNewDialogsTheThreeDLook)
     FreeLibrary(module);
 }
 
+// Unloaded without unregistering, the module must leave nothing of its code
+// behind: a dialog created and painted afterwards would call into it.
+TEST_F(Looks, UnloadingTheModuleTakesItsObserverAndLookSourceWithIt)
+{
+    const HINSTANCE module = LoadLibrary("CTL3DV2.DLL");
+    ASSERT_GT(module, 32);
+    if (module_usage(module) != 1) {
+        FreeLibrary(module);
+        GTEST_SKIP() << "another test of this program holds the 3-D module";
+    }
+    using InstanceFunction = BOOL (*)(HINSTANCE);
+    reinterpret_cast<InstanceFunction>(GetProcAddress(module, "Ctl3dRegister"))(m_library);
+    reinterpret_cast<InstanceFunction>(GetProcAddress(module, "Ctl3dAutoSubclass"))(m_library);
+    FreeLibrary(module);
+
+    COLORREF background = 0, beside = 0;
+    look_at(open_template("GETSTR"), &background, &beside);
+    EXPECT_EQ(background, kWhite);
+}
+
 } // namespace
 } // namespace render_test
