@@ -1,8 +1,8 @@
 // The EDIT window procedure: maps messages onto an EditModel, moves the
 // caret, works the clipboard and tells the parent about changes (EN_UPDATE
-// and EN_CHANGE after every change of the text, by the user, by WM_SETTEXT
-// or by EM_REPLACESEL; EN_MAXTEXT when the limit cut or refused text;
-// EN_SETFOCUS and EN_KILLFOCUS).
+// and EN_CHANGE after every change of the text, by the user, by EM_REPLACESEL
+// or, in a single-line edit, by WM_SETTEXT; EN_MAXTEXT when the limit cut or
+// refused text; EN_SETFOCUS and EN_KILLFOCUS).
 //
 //   input                          | effect
 //   -------------------------------+-----------------------------------------------
@@ -257,15 +257,21 @@ LRESULT set_tab_stops(EditState& s, int count, const int16_t* stops)
 }
 
 // Whether a message was an edit message, and whether it may have changed
-// the text or the caret (then the caret, scroll bars and EN_CHANGE follow).
-enum class Handled { No, Query, Change };
+// the text or the caret (then the caret, scroll bars and EN_CHANGE follow;
+// after a silent change, no EN_UPDATE or EN_CHANGE).
+enum class Handled { No, Query, Change, SilentChange };
 
 Handled edit_message(HWND hwnd, EditState& s, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     EditModel& m = s.model;
     *result = 0;
     switch (message) {
-    case WM_SETTEXT: m.set_text(lParam ? reinterpret_cast<LPCSTR>(lParam) : ""); *result = TRUE; break;
+    case WM_SETTEXT:
+        m.set_text(lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
+        *result = TRUE;
+        // Windows notifies WM_SETTEXT in a single-line edit only: a dialog
+        // filling its multi-line edits in WM_INITDIALOG sees no change.
+        return m.multi_line() ? Handled::SilentChange : Handled::Change;
     case WM_GETTEXT: *result = copy_to_buffer(m.text(), reinterpret_cast<char*>(lParam), wParam); return Handled::Query;
     case WM_GETTEXTLENGTH: *result = m.length(); return Handled::Query;
     case EM_GETSEL: *result = MAKELONG(static_cast<WORD>(m.sel_start()), static_cast<WORD>(m.sel_end())); return Handled::Query;
@@ -396,6 +402,10 @@ LRESULT dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     const Handled handled = edit_message(hwnd, *s, message, wParam, lParam, &result);
     if (handled == Handled::Query)
         return result;
+    if (handled == Handled::SilentChange) {
+        after(hwnd, *s, s->model.version());
+        return result;
+    }
     if (handled == Handled::Change || input_message(hwnd, *s, message, wParam, lParam)) {
         if (edit_of(hwnd) == s)
             after(hwnd, *s, version);

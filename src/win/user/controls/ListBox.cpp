@@ -158,7 +158,7 @@ bool list_message(HWND hwnd, ListBoxState& s, UINT message, WPARAM wParam, LPARA
         break;
     case LB_GETSELCOUNT: *result = m.sel_count(); return true;
     case LB_GETSELITEMS: *result = get_sel_items(m, index, lParam); return true;
-    case LB_GETCARETINDEX: *result = m.caret(); return true;
+    case LB_GETCARETINDEX: *result = m.caret_index(); return true;
     case LB_SETCARETINDEX: *result = m.set_caret(index); break;
     case LB_GETTOPINDEX: *result = m.top_index(); return true;
     case LB_SETTOPINDEX: *result = m.set_top_index(index); break;

@@ -135,7 +135,14 @@ int ListBoxModel::search(int start, bool exact, std::string_view text) const
 
 // ---- Selection by message ----
 
-int ListBoxModel::cur_sel() const { return multiple() ? (valid(m_caret) ? m_caret : kListErr) : m_single; }
+// In a multiple-selection list Windows answers with the caret, whether it is
+// selected or not (0 before anything moved it); an empty list has no item to name.
+int ListBoxModel::cur_sel() const
+{
+    if (!multiple())
+        return m_single;
+    return count() > 0 ? caret_index() : kListErr;
+}
 
 int ListBoxModel::set_cur_sel(int index)
 {
@@ -178,11 +185,18 @@ int ListBoxModel::set_sel(bool selected, int index)
     return 0;
 }
 
+// LB_SELITEMRANGE as Windows does it: a reversed range is swapped and a last
+// index past the end stands for the last item, so (0, 0xFFFF) is every item;
+// a range that starts past the end changes nothing and still succeeds.
 int ListBoxModel::select_range(bool selected, int first, int last)
 {
-    if (!multiple() || !valid(first) || !valid(last))
+    if (!multiple() || first < 0 || last < 0)
         return kListErr;
-    apply_range(first, last, selected);
+    if (first > last)
+        std::swap(first, last);
+    if (first >= count())
+        return 0;
+    apply_range(first, std::min(last, count() - 1), selected);
     return 0;
 }
 

@@ -89,7 +89,8 @@ public:
 
     // ---- Selection by message ----
 
-    // The selected item (single) or the caret (multiple); kListErr for none.
+    // The selected item (single; kListErr for none) or caret_index()
+    // (multiple; kListErr only for an empty list).
     int cur_sel() const;
     // Selects index alone and shows it (-1: nothing). Returns index, or
     // kListErr for -1, a bad index (the selection then stays) or a list with
@@ -101,7 +102,9 @@ public:
     // Sets the selection state of one item, or of every item for index -1
     // (multiple selection only). 0, or kListErr.
     int set_sel(bool selected, int index);
-    // Sets the state of the items first..last (either order). 0, or kListErr.
+    // Sets the state of the items first..last (either order; a last past the
+    // end means the last item). 0, also for a range that starts past the end;
+    // kListErr for a negative index or a single-selection list.
     int select_range(bool selected, int first, int last);
     // 1 or 0 as the item is selected; kListErr for a bad index.
     int get_sel(int index) const;
@@ -111,7 +114,12 @@ public:
     // them (multiple selection only; a single-selection list gives none).
     std::vector<int> sel_items(int max) const;
 
+    // The item with the focus rectangle; kListErr until a selection, a key or
+    // LB_SETCARETINDEX places it (the painter then draws none).
     int caret() const { return m_caret; }
+    // LB_GETCARETINDEX: the caret, and 0 while it is not placed (a new or
+    // emptied list), as Windows answers.
+    int caret_index() const { return valid(m_caret) ? m_caret : 0; }
     int set_caret(int index);
     int anchor() const { return m_anchor; }
     int set_anchor(int index);

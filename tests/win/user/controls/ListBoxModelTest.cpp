@@ -306,7 +306,7 @@ TEST(ListBoxModel, SelCountFollowsDeletesOfSelectedItems)
 TEST(ListBoxModel, GetCurSelOfAMultipleSelectionListIsTheCaret)
 {
     ListBoxModel list = filled({"a", "b", "c"}, SelectionMode::Extended);
-    EXPECT_EQ(list.cur_sel(), kListErr);
+    EXPECT_EQ(list.cur_sel(), 0) << "the caret of an untouched list is item 0";
     list.user_press(2, Modifiers::None);
     EXPECT_EQ(list.cur_sel(), 2);
 }
