@@ -3,8 +3,9 @@
 //
 //   WM_CLOSE           posts WM_COMMAND IDCANCEL (beeps when Cancel is disabled)
 //   WM_ACTIVATE        remembers the focus control on deactivation and
-//                      gives it back on activation (else the first tab stop)
-//   WM_SETFOCUS        the same, when the dialog itself gets the focus
+//                      gives it back on activation (else the first focus)
+//   WM_SETFOCUS        gives the focus back to the last focused control,
+//                      selecting an edit's whole text, as Windows does
 //   WM_NEXTDLGCTL      moves the focus as Tab does, or to a given control
 //   DM_GETDEFID / DM_SETDEFID  the default push button
 //   WM_SETFONT / WM_GETFONT    the dialog's font
@@ -43,7 +44,7 @@ void restore_focus(HWND dialog)
     }
     if (is_within(dialog, GetFocus()) && GetFocus() != dialog)
         return;
-    HWND first = GetNextDlgTabItem(dialog, 0, FALSE);
+    HWND first = dialog_first_focus(dialog);
     if (first)
         dialog_set_focus(dialog, first);
 }
@@ -80,7 +81,7 @@ LRESULT on_next_control(HWND dialog, WPARAM wParam, LPARAM lParam)
     if (LOWORD(static_cast<DWORD>(lParam)))
         target = static_cast<HWND>(wParam);
     else
-        target = GetNextDlgTabItem(dialog, dialog_child_containing(dialog, GetFocus()), wParam != 0);
+        target = dialog_next_tab_focus(dialog, GetFocus(), wParam != 0);
     if (target && is_within(dialog, target))
         dialog_set_focus(dialog, target);
     return 0;

@@ -139,11 +139,13 @@ HWND create_dialog(HINSTANCE instance, const DialogTemplate& t, const std::strin
     if (DialogData* d = dialog_data(dialog))
         d->default_id = find_default_button(dialog);
     notify_dialog_created(dialog);
-    HWND first = GetNextDlgTabItem(dialog, 0, FALSE);
-    LRESULT set_focus = SendMessage(dialog, WM_INITDIALOG, first, param);
+    LRESULT set_focus = SendMessage(dialog, WM_INITDIALOG, dialog_initial_focus(dialog), param);
     if (!IsWindow(dialog))
         return fail(0, describe(name) + " was destroyed during WM_INITDIALOG");
-    if (set_focus && IsWindow(first) && !(dialog_data(dialog) && dialog_data(dialog)->ended))
+    // Asked after WM_INITDIALOG, which may have checked a radio button: the
+    // focus goes to the checked one of the first tab group, as in Windows.
+    HWND first = dialog_first_focus(dialog);
+    if (set_focus && first && !(dialog_data(dialog) && dialog_data(dialog)->ended))
         dialog_set_focus(dialog, first);
     return IsWindow(dialog) ? dialog : 0;
 }

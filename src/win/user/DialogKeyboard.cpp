@@ -1,7 +1,8 @@
 // IsDialogMessage: the keyboard interface of dialogs.
 //
 //   key              unless the focus control asks for it      does
-//   Tab, Shift+Tab   DLGC_WANTTAB                               next / previous tab stop
+//   Tab, Shift+Tab   DLGC_WANTTAB                               next / previous tab stop (in a
+//                                                               radio group: its checked button)
 //   arrows           DLGC_WANTARROWS                            next / previous in the group;
 //                                                               a radio button reached is clicked
 //   Enter            DLGC_WANTALLKEYS                           the focused push button, else the
@@ -157,7 +158,7 @@ bool handle_key_down(HWND dialog, MSG* msg, LRESULT code)
     case VK_TAB:
         if (code & DLGC_WANTTAB)
             return false;
-        if (HWND next = GetNextDlgTabItem(dialog, dialog_child_containing(dialog, msg->hwnd), shift_down()))
+        if (HWND next = dialog_next_tab_focus(dialog, msg->hwnd, shift_down()))
             dialog_set_focus(dialog, next);
         return true;
     case VK_LEFT:

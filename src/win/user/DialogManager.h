@@ -17,6 +17,18 @@ int run_dialog_box(HINSTANCE instance, const DialogTemplate& dialog_template, co
                    DLGPROC proc, LPARAM param, int filter_code);
 // Tells the dialog-created observers about a new dialog (DialogObservers.cpp).
 void notify_dialog_created(HWND dialog);
+// The control WM_INITDIALOG names in wParam: the first tab stop, else the
+// first visible, enabled control; 0 for a dialog without one.
+HWND dialog_initial_focus(HWND dialog);
+// Where the dialog's focus starts: dialog_initial_focus, or the checked
+// radio button of its group.
+HWND dialog_first_focus(HWND dialog);
+// Where Tab (previous: Shift+Tab) from the control containing `from` lands:
+// the next tab stop, or the checked radio button of its group; 0 for none.
+HWND dialog_next_tab_focus(HWND dialog, HWND from, BOOL previous);
+// Records focus as the last focused control of every dialog around it
+// (SetFocus calls it; WM_SETFOCUS and activation of a dialog give it back).
+void remember_dialog_focus(HWND focus);
 // Dialog units to pixels, as MulDiv rounds.
 int dialog_units_to_pixels(int units, int base, int divisor);
 

@@ -4,6 +4,7 @@
 // first. Activation sends WM_NCACTIVATE and WM_ACTIVATE to the window losing
 // it and then to the window gaining it, and raises the new one (with the
 // windows it owns) to the top.
+#include "win/user/DialogManager.h"
 #include "win/user/UserInternal.h"
 
 namespace win::user {
@@ -96,6 +97,7 @@ HWND SetFocus(HWND hwnd)
         return previous;
     g_focus = hwnd;
     note_change(find_window(hwnd));
+    remember_dialog_focus(hwnd);
     SendMessage(hwnd, WM_SETFOCUS, losing, 0);
     return previous;
 }
