@@ -10,9 +10,11 @@
 // the error is reported.
 //
 // The owner is disabled while the dialog runs and enabled again before the
-// dialog is destroyed. A dialog destroyed before EndDialog (with its owner,
-// for instance) ends the loop with -1. Loops nest: a dialog opened from
-// inside a dialog runs its own loop.
+// dialog is destroyed. A dialog destroyed after WM_INITDIALOG without
+// EndDialog (by DestroyWindow, or with its owner) ends the loop with 0, as
+// in Windows; -1 stays for a template that cannot be loaded and a dialog
+// destroyed during WM_INITDIALOG. Loops nest: a dialog opened from inside a
+// dialog runs its own loop.
 #include "win/user/DialogManager.h"
 #include "win/user/UserInternal.h"
 
@@ -129,6 +131,8 @@ int run_dialog_box(HINSTANCE instance, const DialogTemplate& t, const std::strin
         ShowWindow(dialog, SW_SHOWNORMAL);
     run_loop(frame, name, owner_top, filter_code);
     bool destroyed_early = !frame.ended && !IsWindow(dialog);
+    if (destroyed_early)
+        frame.result = 0;
     if (disabled_owner && IsWindow(owner_top))
         EnableWindow(owner_top, TRUE);
     if (IsWindow(dialog)) {

@@ -86,17 +86,26 @@ bool send_creation_messages(HWND hwnd, CREATESTRUCT& cs)
     return find_window(hwnd) != nullptr;
 }
 
-// WM_DESTROY parent first, WM_NCDESTROY children first, then the handle goes stale.
-void destroy_tree(HWND hwnd)
+// WM_DESTROY to the window and then to every descendant, parents first.
+void send_destroy(HWND hwnd)
 {
     forget_window(hwnd);
     SendMessage(hwnd, WM_DESTROY, 0, 0);
     for (HWND child : children_of(hwnd)) {
         if (Window* c = find_window(child)) {
             c->destroying = true;
-            destroy_tree(child);
+            send_destroy(child);
         }
     }
+}
+
+// WM_NCDESTROY children first, each handle going stale after its own. A
+// child created during WM_DESTROY never had one and is left without parent.
+void finish_destroy(HWND hwnd)
+{
+    for (HWND child : children_of(hwnd))
+        if (Window* c = find_window(child); c && c->destroying)
+            finish_destroy(child);
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
     Window* window = find_window(hwnd);
     if (!window)
@@ -288,8 +297,12 @@ BOOL DestroyWindow(HWND hwnd)
                 DestroyWindow(other);
     }
     notify_parents(hwnd, WM_DESTROY);
+    // As Windows documents: every WM_DESTROY of the tree comes before any
+    // WM_NCDESTROY, so a window's WM_DESTROY still finds all its children.
     if (find_window(hwnd))
-        destroy_tree(hwnd);
+        send_destroy(hwnd);
+    if (find_window(hwnd))
+        finish_destroy(hwnd);
     return TRUE;
 }
 

@@ -148,7 +148,7 @@ TEST_F(DialogModalTest, ADialogWhoseOwnerIsDestroyedEndsCleanly)
         dialog = GetActiveWindow();
         DestroyWindow(host);
     }});
-    EXPECT_EQ(run(keyboard_template(), host), -1);
+    EXPECT_EQ(run(keyboard_template(), host), 0) << "destroyed after WM_INITDIALOG without EndDialog";
     EXPECT_FALSE(IsWindow(host));
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_EQ(modal_depth(), 0);
