@@ -7,10 +7,15 @@ namespace quillbox {
 
 namespace {
 
-// Work (characters scanned plus candidates retried) a search may spend
-// before the memo is switched on: enough for every ordinary search to run
-// without it, small enough that a pathological one is caught in time.
+// Work the searches of a matcher may spend together before the memo is
+// switched on (characters scanned plus candidates retried), and the
+// candidates one search alone may retry: enough for every ordinary search to
+// run without it, small enough that a pathological one is caught in time. A
+// count makes many searches of little work each; a pathological search
+// retries its candidates over and over.
 constexpr int64_t kBaseBudget = 1024;
+constexpr int64_t kBaseRetries = 256;
+constexpr int64_t kLengthsPerSearch = 32; // one search: kBaseRetries + length / 32
 
 } // namespace
 
@@ -24,7 +29,8 @@ PatternMatcher::PatternMatcher(const PatternProgram& program, PatternSubject sub
       m_case_sensitive(subject.case_sensitive),
       m_frames(m_inline_frames),
       m_runs(m_inline_runs),
-      m_budget(budget >= 0 ? budget : kBaseBudget + 2 * int64_t(m_length))
+      m_budget(budget >= 0 ? budget : kBaseBudget + 2 * int64_t(m_length)),
+      m_search_budget(budget >= 0 ? budget : kBaseRetries + m_length / kLengthsPerSearch)
 {
     if (program.closure_count() > kInlineFrames) {
         m_heap_frames.resize(size_t(program.closure_count()));
@@ -37,8 +43,14 @@ PatternMatcher::PatternMatcher(const PatternProgram& program, PatternSubject sub
     m_anchored = program.anchored_at_start();
     m_start_set = program.start_set(m_case_sensitive);
     m_start_character = m_case_sensitive ? program.start_character() : -1;
+    m_leading_closure = program.leading_closure();
     if (m_budget == 0 && program.closure_count() > 0)
-        m_memo.activate(program.closure_count(), m_length);
+        switch_memo_on(0);
+}
+
+void PatternMatcher::switch_memo_on(int32_t start)
+{
+    m_memo.build(m_program, m_text, m_length, m_case_sensitive, start);
 }
 
 bool PatternMatcher::can_start_at(int32_t q) const
@@ -46,25 +58,29 @@ bool PatternMatcher::can_start_at(int32_t q) const
     return !m_start_set || m_start_set->has(m_text[q]);
 }
 
-// Failures recorded for one search start hold for every other one, except
-// when a begin anchor stands after the first step.
+// The memo holds for every search start, except when a begin anchor stands
+// after the first step.
 void PatternMatcher::begin_search(int32_t start)
 {
-    if (m_memo.active() && m_program.has_inner_begin_anchor() && start != m_memo_start) {
-        m_memo.clear();
-        m_memo_start = start;
-    }
+    if (m_memo.active() && m_program.has_inner_begin_anchor() && start != m_memo.start())
+        switch_memo_on(start);
     m_search_start = start;
+    m_search_retries = 0;
 }
 
 
 inline void PatternMatcher::spend(int32_t work)
 {
     m_work += work;
-    if (m_work >= m_budget && !m_memo.active() && m_program.closure_count() > 0) {
-        m_memo.activate(m_program.closure_count(), m_length);
-        m_memo_start = m_search_start;
-    }
+    if (m_work >= m_budget && !m_memo.active() && m_program.closure_count() > 0)
+        switch_memo_on(m_search_start);
+}
+
+inline void PatternMatcher::spend_retry()
+{
+    spend(1);
+    if (++m_search_retries >= m_search_budget && !m_memo.active())
+        switch_memo_on(m_search_start);
 }
 
 // The first position in from..limit-1 where the node does not match, or
@@ -161,7 +177,8 @@ void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match) const
 
 // Enters a star or plus closure at the current position. Its candidates are
 // the positions from the end of the run of matches back to the entry (star)
-// or one past it (plus); candidates the memo knows to fail are skipped.
+// or one past it (plus); with the memo on, only those whose continuation is
+// live, so the greatest of them is the one backtracking would end on.
 [[gnu::always_inline]] inline bool PatternMatcher::enter_closure(const PatternStep& step, Walk& w)
 {
     int32_t pos = w.position;
@@ -176,38 +193,19 @@ void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match) const
         ++w.step;
         return true;
     }
-    int row = step.closure_index;
-    bool memo = m_memo.active();
-    if (memo && m_memo.failed(row, pos))
-        return false;
     int32_t end = run_end(step, pos);
-    if (plus && end == pos) {
-        if (memo)
-            m_memo.mark_failed(row, pos, pos);
+    if (plus && end == pos)
         return false;
-    }
     int32_t lowest = pos + (plus ? 1 : 0);
     int32_t highest = end;
-    if (memo) {
-        // An entry at t > pos in the same run failed: every candidate from t
-        // (star) or t + 1 (plus) up to the run's end fails too.
-        int32_t t = m_memo.first_failed_after(row, pos, end);
-        highest = std::min(end, t - 1 + (plus ? 1 : 0));
-        if (highest < lowest) {
-            m_memo.mark_failed(row, pos, end);
-            return false;
-        }
-    }
     int guard = guard_of(step);
-    if (guard >= 0) {
+    if (m_memo.active())
+        highest = m_memo.last_live(1 + step.closure_index, lowest, highest);
+    else if (guard >= 0)
         highest = last_guard_at_or_before(guard, lowest, highest);
-        if (highest < lowest) {
-            if (memo)
-                m_memo.mark_failed(row, pos, end);
-            return false;
-        }
-    }
-    m_frames[w.depth++] = Frame {w.step, pos, lowest, highest, end, guard, w.tags};
+    if (highest < lowest)
+        return false;
+    m_frames[w.depth++] = Frame {w.step, lowest, highest, guard, w.tags};
     w.position = highest;
     ++w.step;
     return true;
@@ -269,14 +267,16 @@ void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match) const
 }
 
 // Goes back to the most recent closure with a candidate left; false when
-// there is none (the attempt fails). Exhausted closures are recorded.
+// there is none (the attempt fails).
 [[gnu::always_inline]] inline bool PatternMatcher::backtrack(Walk& w)
 {
     while (w.depth > 0) {
         Frame& frame = m_frames[w.depth - 1];
-        spend(1);
+        spend_retry();
         int32_t next = frame.current - 1;
-        if (next >= frame.lowest && frame.guard >= 0)
+        if (next >= frame.lowest && m_memo.active())
+            next = m_memo.last_live(1 + m_steps[frame.step].closure_index, frame.lowest, next);
+        else if (next >= frame.lowest && frame.guard >= 0)
             next = last_guard_at_or_before(frame.guard, frame.lowest, next);
         if (next >= frame.lowest) {
             frame.current = next;
@@ -285,8 +285,6 @@ void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match) const
             w.tags = frame.tags;
             return true;
         }
-        if (m_memo.active())
-            m_memo.mark_failed(m_steps[frame.step].closure_index, frame.origin, frame.run_end);
         --w.depth;
     }
     return false;
@@ -295,6 +293,8 @@ void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match) const
 
 [[gnu::always_inline]] inline bool PatternMatcher::attempt(int32_t q, int32_t start)
 {
+    if (m_memo.active() && !m_memo.live(0, q))
+        return false;
     // The path's state lives in locals, which the compiler keeps in registers.
     Walk w {0, q, 0, TagState {}};
     for (;;) {
@@ -347,10 +347,19 @@ bool PatternMatcher::find(int32_t from, PatternMatch& match)
             if (q > last)
                 return false;
         }
+        if (m_memo.active()) {
+            q = m_memo.first_live(0, q, last);
+            if (q > last)
+                return false;
+        }
         if (attempt(q, from)) {
             report(q, from, match);
             return true;
         }
+        // Every start inside the leading closure's run offers a subset of
+        // the candidates that have just failed.
+        if (m_leading_closure >= 0)
+            q = std::max(q, run_end(m_steps[m_leading_closure], q));
     }
     return false;
 }

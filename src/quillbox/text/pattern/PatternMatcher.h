@@ -9,17 +9,20 @@
 //
 // Greedy closures back off one character at a time, which is exponential on
 // patterns like "a*a*a*b". Once a search has done more work than a small
-// budget, the matcher switches on a PatternMemo of failed (closure, position)
-// pairs; from then on every candidate of every closure is tried at most once,
-// so a search stays near O(nodes x length). The memo only prunes paths that
-// are known to fail, so the first successful path, and what it reports, is
-// the same with or without it. Up to then nothing is allocated (patterns of
-// more than kInlineFrames closures allocate their frame stack once).
+// budget, the matcher switches on a PatternMemo of live (step, position)
+// pairs, built in one pass of O(steps x length / 64) word operations; from
+// then on attempts start only where a match is possible and each closure
+// takes at once the candidate its backtracking would end on, so a search
+// costs O(steps + length) more. The memo only prunes paths that are known to
+// fail, so the first successful path, and what it reports, is the same with
+// or without it. Up to then nothing is allocated (patterns of more than
+// kInlineFrames closures allocate their frame stack once).
 //
 // Shortcuts that never change a result: attempts are made only where a match
 // can start (the program's start set), none after the last occurrence of a
-// literal every match consumes, closures followed by a literal stop only where
-// it stands, and each closure remembers the last run of matches it measured.
+// literal every match consumes, none inside the run of a leading closure that
+// has just failed, closures followed by a literal stop only where it stands,
+// and each closure remembers the last run of matches it measured.
 //
 // One matcher serves any number of searches over the same, unchanged subject.
 #pragma once
@@ -65,10 +68,8 @@ private:
     };
     struct Frame {
         int32_t step;     // the closure's step index
-        int32_t origin;   // where the closure was entered
         int32_t lowest;   // its last candidate position
         int32_t current;  // the candidate being tried
-        int32_t run_end;  // first position its node does not match
         int32_t guard;    // the literal every candidate needs, or -1
         TagState tags;    // tag state at entry
     };
@@ -83,6 +84,7 @@ private:
     bool can_start_at(int32_t q) const;
     int32_t last_useful_start();
     void begin_search(int32_t start);
+    void switch_memo_on(int32_t start);
     // The state of the path being walked in one attempt.
     struct Walk {
         int32_t step;
@@ -99,6 +101,7 @@ private:
     int guard_of(const PatternStep& step) const;
     int32_t last_guard_at_or_before(int guard, int32_t lowest, int32_t highest) const;
     void spend(int32_t work);
+    void spend_retry();
     void report(int32_t q, int32_t start, PatternMatch& match) const;
 
     const PatternProgram& m_program;
@@ -111,6 +114,7 @@ private:
     bool m_anchored = false;              // only the search start can match
     const CharTable* m_start_set = nullptr; // characters a match can start with
     int m_start_character = -1;           // the only one, when there is one
+    int m_leading_closure = -1;           // see PatternProgram::leading_closure
 
     // Where the last successful attempt ended, and its tag state.
     int32_t m_position = 0;
@@ -124,9 +128,10 @@ private:
     std::vector<Run> m_heap_runs;
 
     PatternMemo m_memo;
-    int64_t m_work = 0;
+    int64_t m_work = 0;        // by every search of this matcher
     int64_t m_budget;
-    int32_t m_memo_start = -1;   // the search start the memo was built for
+    int64_t m_search_retries = 0; // by the search under way
+    int64_t m_search_budget;
     int32_t m_search_start = -1; // the start of the search under way
     static constexpr int32_t kNotComputed = -2;
     int32_t m_last_useful_start = kNotComputed;

@@ -1,18 +1,34 @@
-// PatternMemo: which closures have already failed at which positions.
+// PatternMemo: which (step, position) pairs of a program can still lead to a
+// match over one subject, worked out for every position at once.
 //
-// One row of bits per star or plus closure of the pattern, one bit per
-// subject position (0..length). Bit p of row i says: "closure i entered at
-// position p cannot lead to a match". That fact does not depend on where the
-// attempt began, so one memo serves every attempt of a search (and every
-// search over the same subject, unless the pattern has an inner begin
-// anchor). Only failures are recorded: a success ends the search.
+// live(i, p) says: "a walk that reaches step i at position p succeeds". The
+// matcher's walk is deterministic apart from star and plus closures (an
+// optional takes its node when it matches and never gives it back, tag marks
+// never fail), so the table is one backward pass over the steps:
+//   literal, any, class   live(i, p) = node matches p and live(i+1, p+1)
+//   optional              node matches p ? live(i+1, p+1) : live(i+1, p)
+//   star                  live(i+1, p) or (node matches p and live(i, p+1))
+//   plus                  node matches p and star-part(i, p+1)
+//   tag mark              live(i+1, p)
+//   end anchor            p at the end or before a line feed, and live(i+1, p)
+//   begin anchor          p is the search start, and live(i+1, p)
+//   past the last step    live everywhere
+// With it a closure picks, among its candidates, the greatest one whose
+// continuation is live: the candidate its backtracking would have ended on,
+// without trying the others. The first successful path, and what it
+// reports, is the same with or without the table.
 //
-// Within one run of characters that the closure's node matches (positions r..e,
-// the node failing at e), the failed entry positions always form a suffix
-// [t, e] of the run: entering later in a run offers a subset of the same
-// candidate positions. The memo keeps that invariant, which lets a closure skip
-// every candidate already known to fail in one step.
+// Representation: one bit per position, position p stored at bit length - p,
+// so that "one position further on" is a shift by one bit towards the low
+// end and the closure of a run is a carry through an addition. Rows are kept
+// for step 0 and for the step after each star or plus closure (the ones the
+// walk asks about): (closures + 1) x (length + 1) bits, built in
+// O(steps x length / 64) word operations plus one pass over the subject per
+// distinct node. A begin anchor after the first step makes the table depend
+// on the search start; a begin anchor first is left to the walk.
 #pragma once
+
+#include "quillbox/text/pattern/PatternProgram.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,28 +38,34 @@ namespace quillbox {
 
 class PatternMemo {
 public:
-    bool active() const { return !m_bits.empty(); }
-    // Allocates zeroed rows for closures x (length + 1) positions.
-    void activate(int closures, int32_t length);
-    void clear();
+    bool active() const { return m_words > 0; }
+    // Builds the table for program over text[0, length) for searches that
+    // start at start.
+    void build(const PatternProgram& program, const uint8_t* text, int32_t length, bool case_sensitive, int32_t start);
+    // The search start the table was built for.
+    int32_t start() const { return m_start; }
 
-    bool failed(int row, int32_t position) const
+    // Row 0 is step 0; row 1 + c the step after closure c.
+    bool live(int row, int32_t position) const
     {
-        const uint64_t* r = row_bits(row);
-        return (r[position >> 6] >> (position & 63)) & 1u;
+        int32_t b = m_length - position;
+        return (row_bits(row)[b >> 6] >> (b & 63)) & 1u;
     }
-    // The first failed position in (from, to], or to + 1 when there is none.
-    int32_t first_failed_after(int row, int32_t from, int32_t to) const;
-    // Records that entry at every position from..to fails; stops early at a
-    // position already recorded (the rest of the run is then recorded too).
-    void mark_failed(int row, int32_t from, int32_t to);
+    // The greatest live position in lowest..highest, or lowest - 1.
+    int32_t last_live(int row, int32_t lowest, int32_t highest) const;
+    // The least live position in lowest..highest, or highest + 1.
+    int32_t first_live(int row, int32_t lowest, int32_t highest) const;
 
 private:
-    uint64_t* row_bits(int row) { return m_bits.data() + size_t(row) * size_t(m_words); }
     const uint64_t* row_bits(int row) const { return m_bits.data() + size_t(row) * size_t(m_words); }
+    uint64_t* row_bits(int row) { return m_bits.data() + size_t(row) * size_t(m_words); }
+    void build_matches(const PatternStep& step, const CharTable* classes, const uint8_t* text, bool case_sensitive,
+                       uint64_t* out) const;
 
-    std::vector<uint64_t> m_bits;
-    int32_t m_words = 0; // per row
+    std::vector<uint64_t> m_bits; // the kept rows, then two work rows
+    int32_t m_words = 0;          // per row
+    int32_t m_length = 0;
+    int32_t m_start = -1;
 };
 
 } // namespace quillbox

@@ -132,6 +132,22 @@ void PatternProgram::find_start_facts(std::string_view nodes)
         m_start_character = only_member(m_start_sensitive);
     find_required_literal();
     find_shortest_match();
+    find_leading_closure();
+}
+
+void PatternProgram::find_leading_closure()
+{
+    for (const PatternStep& step : m_steps)
+        if (step.kind == StepKind::BeginAnchor)
+            return;
+    for (size_t i = 0; i < m_steps.size(); ++i) {
+        const PatternStep& step = m_steps[i];
+        if (step.kind == StepKind::Tag)
+            continue;
+        if (step.closure == Closure::Star || step.closure == Closure::Plus)
+            m_leading_closure = int(i);
+        return;
+    }
 }
 
 // Every character step that is neither optional nor a star consumes one

@@ -73,6 +73,11 @@ public:
     int required_literal() const { return m_required_literal; }
     // The fewest characters any match consumes.
     int shortest_match() const { return m_shortest_match; }
+    // The step of a star or plus closure that every attempt begins with (tag
+    // marks aside), or -1; none with a begin anchor anywhere. An attempt that
+    // fails at q fails at every later start inside the closure's run from q,
+    // since entering later offers a subset of the same candidates.
+    int leading_closure() const { return m_leading_closure; }
 
 private:
     void decode(std::string_view nodes);
@@ -81,6 +86,7 @@ private:
     void add_start_characters(const PatternStep& step);
     void find_required_literal();
     void find_shortest_match();
+    void find_leading_closure();
 
     std::vector<PatternStep> m_steps;
     std::vector<CharTable> m_class_tables;
@@ -92,6 +98,7 @@ private:
     int m_start_character = -1;
     int m_required_literal = -1;
     int m_shortest_match = 0;
+    int m_leading_closure = -1;
     CharTable m_start_sensitive;
     CharTable m_start_insensitive;
 };
