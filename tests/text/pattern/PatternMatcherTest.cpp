@@ -3,11 +3,14 @@
 // exponential or recursed per character would hang or crash these tests.
 #include "text/pattern/PatternTestSupport.h"
 
+#include "text/pattern/ReferenceMatcher.h"
+
 #include "quillbox/text/pattern/PatternMatcher.h"
 #include "quillbox/text/pattern/PatternProgram.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 using quillbox::Pattern;
@@ -45,6 +48,84 @@ TEST(PatternMatcher, NestedClosuresOnALongRunFail)
     EXPECT_TRUE(matcher.memo_active());
     match = pattern.reverse_search(subject(text), 31990);
     EXPECT_FALSE(match.found());
+}
+
+// k closures "a*" then "b" over n characters: the memo switches on by itself
+// and must still find the lone "b" (or the whole run with its "b").
+TEST(PatternMatcher, ClosureFamilyOverKAndLength)
+{
+    struct Row {
+        int k;
+        int n;
+        const char* ending;
+        int position; // -1: none
+        int length;
+    };
+    const Row rows[] = {
+        {1, 32000, "cb", 31999, 1}, {3, 32000, "cb", 31999, 1}, {9, 32767, "cb", 32766, 1},
+        {20, 32000, "cb", 31999, 1}, {9, 5000, "bc", 0, 4999}, {9, 5000, "ca", -1, 0},
+        {20, 300, "", -1, 0},
+    };
+    for (const Row& row : rows) {
+        std::string pattern_text = repeat("a*", row.k) + "b";
+        Pattern pattern(pattern_text.c_str());
+        std::string text = std::string(size_t(row.n) - std::strlen(row.ending), 'a') + row.ending;
+        PatternMatch match = pattern.search(subject(text), 0);
+        EXPECT_EQ(match.position, row.position) << row.k << " " << row.n << " " << row.ending;
+        if (row.position >= 0) {
+            EXPECT_EQ(match.length, row.length) << row.k << " " << row.n << " " << row.ending;
+        }
+    }
+    // The memo, switched on by the first run, must carry the second run's
+    // liveness over thousands of positions.
+    Pattern pattern((repeat("a*", 9) + "b").c_str());
+    std::string text = std::string(3000, 'a') + "c" + std::string(3000, 'a') + "b";
+    PatternProgram program(pattern.node_string());
+    PatternMatcher matcher(program, subject(text));
+    PatternMatch match = matcher.search(0);
+    EXPECT_TRUE(matcher.memo_active());
+    EXPECT_EQ(match.position, 3001);
+    EXPECT_EQ(match.length, 3001);
+}
+
+// The memo on from the first step, on part-way and off, against the plain
+// backtracker, on the cases where pruning by liveness could go wrong: empty
+// matches, anchors (a begin anchor after the first step depends on the
+// search start), case-insensitive literals and classes, and code page 1252
+// letters above 0x80, which classes look up under their low seven bits
+// while literals compare them exactly.
+TEST(PatternMatcher, MemoAgreesWithTheBacktracker)
+{
+    const char* const patterns[] = {
+        "a*", "a*$", "^a*", "b*@a*@", "[a-z]+", "[a-z]*[A-Z]+$", "A+a*", "a?a*a", "[^a]*a+b", "\xE1*a+",
+        ".*$", "a*\xDE" "b", "@[a-c]*@a$", "a*a*a*a*b",
+    };
+    const char* const texts[] = {
+        "", "aaa", "aAbB\n", "\xE1\xC1" "ab", "aaab\naab", "ba\xE1" "aA", "xaaab", "ccc\n\n", "aaaaaaaaaaaaaacb",
+    };
+    for (const char* p : patterns) {
+        Pattern pattern(p);
+        ASSERT_FALSE(pattern.in_error()) << p;
+        PatternProgram program(pattern.node_string());
+        for (const char* text_bytes : texts) {
+            std::string text = text_bytes;
+            for (bool case_sensitive : {true, false}) {
+                reference::Matcher expected(pattern.node_string(), text, case_sensitive);
+                for (int from = 0; from <= int(text.size()); ++from) {
+                    reference::Match want = expected.search(from);
+                    for (int64_t budget : {int64_t(-1), int64_t(0), int64_t(2)}) {
+                        PatternMatcher matcher(program, subject(text, case_sensitive), budget);
+                        PatternMatch got = matcher.search(from);
+                        EXPECT_EQ(got.position, want.position) << p << " in " << text_bytes << " from " << from
+                                                               << " budget " << budget << " case " << case_sensitive;
+                        EXPECT_EQ(got.length, want.length) << p << " in " << text_bytes << " from " << from;
+                    }
+                }
+                PatternMatcher whole(program, subject(text, case_sensitive), 0);
+                EXPECT_EQ(whole.reverse_search().position, expected.reverse_search(-1).position) << p << " " << text_bytes;
+            }
+        }
+    }
 }
 
 TEST(PatternMatcher, NestedClosuresStillFindTheirMatch)
