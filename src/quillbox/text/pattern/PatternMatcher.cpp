@@ -1,5 +1,7 @@
 #include "quillbox/text/pattern/PatternMatcher.h"
 
+#include "quillbox/text/TextScan.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -43,6 +45,13 @@ PatternMatcher::PatternMatcher(const PatternProgram& program, PatternSubject sub
     m_anchored = program.anchored_at_start();
     m_start_set = program.start_set(m_case_sensitive);
     m_start_character = m_case_sensitive ? program.start_character() : -1;
+    // Ignoring case, a letter is looked for in both its cases at once.
+    const int letter = m_case_sensitive ? -1 : program.start_letter_ignoring_case();
+    if (letter >= 0) {
+        const bool is_letter = letter >= 'a' && letter <= 'z';
+        m_start_probe = text_scan::Probe {uint8_t(letter), uint8_t(is_letter ? 0x20 : 0)};
+        m_has_start_probe = true;
+    }
     m_leading_closure = program.leading_closure();
     if (m_budget == 0 && program.closure_count() > 0)
         switch_memo_on(0);
@@ -183,9 +192,10 @@ void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match) const
 {
     int32_t pos = w.position;
     bool plus = step.closure == Closure::Plus;
-    if (w.step + 1 == m_step_count) {
-        // Nothing follows: the greediest candidate succeeds at once (a plus
-        // needs one match). Such a closure never backs off: no frame, no memo.
+    if (step.only_tags_follow) {
+        // Nothing that can fail follows: the greediest candidate succeeds at
+        // once (a plus needs one match). Such a closure never backs off: no
+        // frame, no memo.
         int32_t end = run_end(step, pos);
         if (plus && end == pos)
             return false;
@@ -341,6 +351,10 @@ bool PatternMatcher::find(int32_t from, PatternMatch& match)
             if (!hit)
                 return false;
             q = int32_t(static_cast<const uint8_t*>(hit) - m_text);
+        } else if (m_has_start_probe) {
+            q = text_scan::find_probe(m_text, q, last + 1, m_start_probe);
+            if (q < 0)
+                return false;
         } else if (set) {
             while (q <= last && !set->has(m_text[q]))
                 ++q;

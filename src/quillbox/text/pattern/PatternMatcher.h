@@ -27,6 +27,7 @@
 // One matcher serves any number of searches over the same, unchanged subject.
 #pragma once
 
+#include "quillbox/text/TextScan.h"
 #include "quillbox/text/pattern/PatternMatch.h"
 #include "quillbox/text/pattern/PatternMemo.h"
 #include "quillbox/text/pattern/PatternProgram.h"
@@ -115,6 +116,8 @@ private:
     const CharTable* m_start_set = nullptr; // characters a match can start with
     int m_start_character = -1;           // the only one, when there is one
     int m_leading_closure = -1;           // see PatternProgram::leading_closure
+    bool m_has_start_probe = false;       // ignoring case: the start letter's probe
+    text_scan::Probe m_start_probe {};
 
     // Where the last successful attempt ended, and its tag state.
     int32_t m_position = 0;

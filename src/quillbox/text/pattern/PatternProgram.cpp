@@ -1,5 +1,7 @@
 #include "quillbox/text/pattern/PatternProgram.h"
 
+#include <cstring>
+
 namespace quillbox {
 
 namespace {
@@ -87,6 +89,11 @@ void PatternProgram::decode(std::string_view nodes)
 // match once can only stop where that literal stands.
 void PatternProgram::find_guards()
 {
+    for (size_t i = m_steps.size(); i-- > 0;) {
+        m_steps[i].only_tags_follow = true;
+        if (m_steps[i].kind != StepKind::Tag)
+            break;
+    }
     for (size_t i = 0; i < m_steps.size(); ++i) {
         PatternStep& step = m_steps[i];
         if (step.closure != Closure::Star && step.closure != Closure::Plus)
@@ -128,8 +135,18 @@ void PatternProgram::find_start_facts(std::string_view nodes)
             break;
         }
     }
-    if (m_has_start_set)
+    if (m_has_start_set) {
         m_start_character = only_member(m_start_sensitive);
+        m_start_letter = only_member(m_start_insensitive);
+        const int c = m_start_character;
+        if (c >= 0 && fold_upper(uint8_t(c)) >= 'A' && fold_upper(uint8_t(c)) <= 'Z') {
+            CharTable both;
+            both.add(uint8_t(fold_upper(uint8_t(c))));
+            both.add(uint8_t(fold_upper(uint8_t(c)) + 32));
+            if (std::memcmp(both.member, m_start_insensitive.member, sizeof both.member) == 0)
+                m_start_letter = fold_upper(uint8_t(c)) + 32;
+        }
+    }
     find_required_literal();
     find_shortest_match();
     find_leading_closure();

@@ -27,6 +27,7 @@ struct PatternStep {
     int16_t closure_index = -1; // 0.. for star and plus steps (memo rows)
     int16_t guard = -1;         // star and plus: the literal that must stand
                                 // where the closure stops (next step), or -1
+    bool only_tags_follow = false; // nothing but tag marks after this step
 };
 
 // A set of characters as one byte per character: the matcher's inner loops
@@ -67,6 +68,9 @@ public:
     }
     // The one character every match starts with (case-sensitive search), or -1.
     int start_character() const { return m_start_character; }
+    // For a case-insensitive search: the lower-case letter whose two cases
+    // every match starts with, or the one character, or -1.
+    int start_letter_ignoring_case() const { return m_start_letter; }
     // A character that every match consumes (a literal step that is neither
     // optional nor a star), or -1. A search can stop once no attempt can
     // still reach one.
@@ -96,6 +100,7 @@ private:
     bool m_inner_begin_anchor = false;
     bool m_has_start_set = false;
     int m_start_character = -1;
+    int m_start_letter = -1;
     int m_required_literal = -1;
     int m_shortest_match = 0;
     int m_leading_closure = -1;
