@@ -6,7 +6,8 @@
 // strings with binary search and insert, the obvious structure whose every
 // insertion moves half the list.
 #include "win/user/controls/ListCollation.h"
-#include "win/user/user.h"
+#include "win/windows.h"
+#include "win/user/LayerHooks.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 // handler that chooses OK as soon as the dialog waits for input.
 #include "host/HostClasses.h"
 #include "win/windows.h"
+#include "win/user/LayerControl.h"
 
 #include <benchmark/benchmark.h>
 

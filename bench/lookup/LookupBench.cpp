@@ -13,8 +13,8 @@
 #include "host/HostWindow.h"
 #include "host/SampleTable.h"
 #include "host/TableHost.h"
-#include "win/kernel/kernel.h"
-#include "win/user/user.h"
+#include "win/windows.h"
+#include "win/user/LayerControl.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@
 #include "SampleContent.h"
 
 #include "host/HostClasses.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 #include "win/render/render.h"
 
 #include <benchmark/benchmark.h>

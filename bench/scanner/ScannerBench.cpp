@@ -16,7 +16,7 @@
 #include "quillbox.h"
 #include "quillbox/scanner/ScannerState.h"
 #include "quillbox/text/LineReader.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <benchmark/benchmark.h>
 

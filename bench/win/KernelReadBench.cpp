@@ -3,7 +3,7 @@
 // bytes per call and with std::ifstream. The file is in the page cache after
 // the first pass, so the figures compare the cost per call, not the disk.
 // The ratios are printed after the runs.
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <benchmark/benchmark.h>
 

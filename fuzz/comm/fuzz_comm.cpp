@@ -3,7 +3,7 @@
 // block, and which the termios mapping either takes or refuses without
 // change; a refused text must leave the block zeroed.
 #include "win/user/comm/CommTermios.h"
-#include "win/user/comm/comm.h"
+#include "win/windows.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // of a file on its drive C.
 #pragma once
 
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <cstdio>
 #include <cstdlib>

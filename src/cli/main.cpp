@@ -2,7 +2,7 @@
 // calls any export and runs scripted sessions.
 #include "cli/commands/Commands.h"
 
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <cstdio>
 #include <cstdlib>

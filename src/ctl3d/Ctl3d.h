@@ -2,7 +2,7 @@
 #pragma once
 
 #include "win/render/ViewRegistry.h"
-#include "win/types.h"
+#include "win/windows.h"
 
 extern "C" {
 win::BOOL Ctl3dRegister(win::HINSTANCE instance);

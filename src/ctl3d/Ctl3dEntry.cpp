@@ -1,7 +1,7 @@
 // The module's load and unload entries and its ordinal table.
 #include "ctl3d/Ctl3d.h"
 
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Marking dialogs and their controls for the 3-D look.
 #include "ctl3d/Ctl3d.h"
 
+#include "win/user/LayerControl.h"
 #include "win/windows.h"
 
 #include <strings.h>

@@ -4,7 +4,7 @@
 // registers them; a host that forgets to sees the dialogs fail to open.
 #pragma once
 
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 // library's dialogs and, for the table lookup, receives its requests.
 #pragma once
 
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "host/LibraryLoader.h"
 
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 namespace host {
 

@@ -15,7 +15,7 @@
 #pragma once
 
 #include "host/ExportTypes.h"
-#include "win/types.h"
+#include "win/windows.h"
 
 #include <concepts>
 #include <string>

@@ -32,7 +32,7 @@
 #include "host/HostVariables.h"
 #include "host/TableIndex.h"
 #include "host/TableSource.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <functional>
 #include <map>

@@ -6,7 +6,6 @@
 #include "win/robot/Inspect.h"
 #include "win/render/render.h"
 #include "win/robot/Robot.h"
-#include "win/user/controls/controls.h"
 
 #include <cstdlib>
 
@@ -69,20 +68,20 @@ bool choose_in_list(win::HWND list, int index, uint8_t modifiers, std::string& e
 // reached with the arrows and Enter instead, as a person would.
 bool choose_in_dropped_list(win::HWND combo, int index, std::string& error)
 {
-    win::controls::ComboBoxView view;
-    if (!win::controls::combo_box_view(combo, &view) || !view.dropped || !view.list || !view.list_window) {
+    win::robot::DroppedList list;
+    if (!win::robot::dropped_list(combo, &list)) {
         error = "the drop-down list did not open";
         return false;
     }
     win::RECT client {};
-    win::GetClientRect(view.list_window, &client);
-    const int height = view.list->item_height();
-    const int row = index - view.list->top_index();
+    win::GetClientRect(list.window, &client);
+    const int height = list.item_height;
+    const int row = index - list.top_index;
     if (row >= 0 && (row + 1) * height <= client.bottom) {
-        click_at(view.list_window, {static_cast<int16_t>(client.right / 2), static_cast<int16_t>(row * height + height / 2)});
+        click_at(list.window, {static_cast<int16_t>(client.right / 2), static_cast<int16_t>(row * height + height / 2)});
         return true;
     }
-    for (int current = view.list->cur_sel(); current != index; current += current < index ? 1 : -1)
+    for (int current = list.selected; current != index; current += current < index ? 1 : -1)
         press_key(current < index ? win::VK_DOWN : win::VK_UP);
     press_key(win::VK_RETURN);
     return true;

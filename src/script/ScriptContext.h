@@ -3,7 +3,7 @@
 #pragma once
 
 #include "script/caller/ExportCaller.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <functional>
 #include <string>

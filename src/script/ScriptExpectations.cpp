@@ -5,6 +5,7 @@
 #include "script/QuotedText.h"
 #include "script/ScriptHost.h"
 #include "win/robot/Inspect.h"
+#include "win/user/LayerControl.h"
 
 #include <cstdlib>
 

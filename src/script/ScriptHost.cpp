@@ -4,7 +4,7 @@
 #include "host/HostWindow.h"
 #include "host/SampleTable.h"
 #include "host/TableHost.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -12,6 +12,7 @@
 
 #include "script/Script.h"
 #include "script/ScriptContext.h"
+#include "win/user/LayerControl.h"
 
 #include <chrono>
 #include <iosfwd>

@@ -1,9 +1,25 @@
-// The whole system layer: what a library or host program includes.
+// The whole Windows API of the system layer: what a library or host program includes.
 #pragma once
 
 #include "win/types.h"
 #include "win/kernel/kernel.h"
-#include "win/user/user.h"
+#include "win/user/api/buttons.h"
+#include "win/user/api/clipboard.h"
+#include "win/user/api/comboboxes.h"
+#include "win/user/api/cursors.h"
+#include "win/user/api/dialogs.h"
+#include "win/user/api/dirlist.h"
+#include "win/user/api/edits.h"
+#include "win/user/api/help.h"
+#include "win/user/api/hooks.h"
+#include "win/user/api/input.h"
+#include "win/user/api/listboxes.h"
+#include "win/user/api/messagebox.h"
+#include "win/user/api/messages.h"
+#include "win/user/api/scrollbars.h"
+#include "win/user/api/statics.h"
+#include "win/user/api/sysmetrics.h"
+#include "win/user/api/windowing.h"
 #include "win/user/comm/comm.h"
 #include "win/gdi/gdi.h"
 #include "win/commdlg/commdlg.h"

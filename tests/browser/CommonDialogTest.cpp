@@ -1,7 +1,7 @@
 // The layer's common dialogs below their dialogs: record checks, the colour
 // space conversions, and the wrappers' font record.
 #include "quillbox/browser/CommonDialogWrappers.h"
-#include "win/commdlg/commdlg.h"
+#include "win/windows.h"
 
 #include <gtest/gtest.h>
 

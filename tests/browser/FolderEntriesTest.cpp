@@ -3,7 +3,7 @@
 #include "quillbox/browser/BrowserState.h"
 #include "quillbox/browser/FolderEntries.h"
 #include "support/TestPrefix.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,7 @@
 // the clipboard, called directly with the module objects live.
 #include "frame/LibraryFixture.h"
 #include "quillbox/frame/HostDirectories.h"
-#include "win/kernel/kernel.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <cstring>
 #include <string>

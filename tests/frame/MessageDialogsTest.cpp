@@ -1,7 +1,7 @@
 // The message dialogs' procedure and their outcome flag, without a modal
 // loop (the templates themselves are driven by the scripts).
 #include "frame/LibraryFixture.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace {
 

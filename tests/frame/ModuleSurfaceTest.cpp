@@ -3,7 +3,7 @@
 #include "host/ExportTypes.h"
 #include "script/caller/ExportSignature.h"
 #include "script/ScriptRunner.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <gtest/gtest.h>
 

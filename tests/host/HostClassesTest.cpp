@@ -2,6 +2,7 @@
 #include "host/HostClasses.h"
 #include "win/render/ViewRegistry.h"
 #include "win/windows.h"
+#include "win/user/LayerHooks.h"
 
 #include <gtest/gtest.h>
 

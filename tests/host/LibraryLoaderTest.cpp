@@ -1,7 +1,7 @@
 // The library loader: QUILLBOX.DLL through the system layer, its exports
 // looked up by their generated types.
 #include "host/LibraryLoader.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,8 @@
 // gives up and the loop fails.
 #pragma once
 
-#include "win/user/user.h"
+#include "win/windows.h"
+#include "win/user/LayerControl.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // leaves win.ini with either the old or the new content, never a mix or a
 // damaged file.
 #include "support/TestPrefix.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <gtest/gtest.h>
 

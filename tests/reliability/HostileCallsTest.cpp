@@ -8,8 +8,8 @@
 #include "host/HostClasses.h"
 #include "host/HostWindow.h"
 #include "reliability/DialogEnder.h"
-#include "win/kernel/kernel.h"
-#include "win/user/user.h"
+#include "win/windows.h"
+#include "win/user/LayerControl.h"
 
 #include <gtest/gtest.h>
 

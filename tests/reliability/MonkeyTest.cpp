@@ -12,7 +12,9 @@
 #include "host/HostClasses.h"
 #include "host/HostWindow.h"
 #include "reliability/DialogEnder.h"
-#include "win/user/user.h"
+#include "win/windows.h"
+#include "win/user/LayerControl.h"
+#include "win/user/LayerHooks.h"
 
 #include <gtest/gtest.h>
 

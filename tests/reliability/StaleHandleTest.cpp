@@ -1,7 +1,7 @@
 // A message posted to a window after it was destroyed is dropped, also when a
 // new window has taken the destroyed window's slot in the handle table: a host
 // that posts a late command to a closed dialog never reaches the next one.
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "support/TestPrefix.h"
 
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <cstdlib>
 #include <filesystem>

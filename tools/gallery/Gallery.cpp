@@ -6,7 +6,8 @@
 #include "SampleContent.h"
 
 #include "host/HostClasses.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
+#include "win/user/LayerControl.h"
 #include "win/render/render.h"
 #include "win/user/controls/controls.h"
 

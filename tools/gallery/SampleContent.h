@@ -3,7 +3,7 @@
 // texts, items and states of every kind.
 #pragma once
 
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <string>
 #include <vector>

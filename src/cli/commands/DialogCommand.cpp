@@ -5,7 +5,8 @@
 #include "host/HostClasses.h"
 #include "host/HostWindow.h"
 #include "win/display/display.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
+#include "win/user/LayerControl.h"
 #include "win/render/render.h"
 #include "win/robot/Inspect.h"
 

@@ -8,7 +8,7 @@
 
 #include "cli/commands/Commands.h"
 #include "host/LibraryLoader.h"
-#include "win/types.h"
+#include "win/windows.h"
 
 #include <functional>
 #include <map>

@@ -2,7 +2,7 @@
 // uses, as the Uses and Type declarations the library writes.
 #include "cli/commands/Commands.h"
 #include "cli/commands/DialogCommand.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <cstdint>
 #include <cstdio>

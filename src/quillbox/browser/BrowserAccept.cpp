@@ -15,7 +15,7 @@
 #include "quillbox/browser/BrowserDialog.h"
 #include "quillbox/browser/BrowserPaths.h"
 #include "quillbox/browser/BrowserState.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace quillbox {
 namespace {

@@ -25,8 +25,7 @@
 #include "quillbox/browser/BrowserState.h"
 #include "quillbox/frame/DialogFrame.h"
 #include "quillbox/frame/DialogServices.h"
-#include "win/kernel/kernel.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <string>
 

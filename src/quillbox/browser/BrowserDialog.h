@@ -1,7 +1,7 @@
 // The dialog procedure of the four file browser templates, and its OK step.
 #pragma once
 
-#include "win/types.h"
+#include "win/windows.h"
 
 namespace quillbox {
 

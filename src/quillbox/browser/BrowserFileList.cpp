@@ -5,9 +5,7 @@
 #include "quillbox/browser/BrowserState.h"
 #include "quillbox/browser/FolderEntries.h"
 #include "quillbox/text/TextTokenizer.h"
-#include "win/gdi/gdi.h"
-#include "win/kernel/kernel.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <algorithm>
 #include <string>

@@ -3,8 +3,7 @@
 #include "quillbox/browser/BrowserControls.h"
 #include "quillbox/browser/BrowserState.h"
 #include "quillbox/frame/Settings.h"
-#include "win/kernel/kernel.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace quillbox {
 namespace {

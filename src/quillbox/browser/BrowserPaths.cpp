@@ -6,8 +6,7 @@
 #include "quillbox/browser/BrowserFileList.h"
 #include "quillbox/browser/BrowserState.h"
 #include "quillbox/text/pattern/Pattern.h"
-#include "win/kernel/kernel.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <cctype>
 #include <cstring>

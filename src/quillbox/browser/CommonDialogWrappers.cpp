@@ -10,7 +10,7 @@
 #include "quillbox/frame/DialogServices.h"
 #include "quillbox/frame/ModuleInitialisers.h"
 #include "quillbox/text/TextTokenizer.h"
-#include "win/commdlg/commdlg.h"
+#include "win/windows.h"
 
 #include <array>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 
 #include "quillbox/frame/ModuleObject.h"
 #include "quillbox/text/TextString.h"
-#include "win/gdi/gdi.h"
+#include "win/windows.h"
 
 #include <cstdint>
 

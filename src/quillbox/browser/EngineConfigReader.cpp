@@ -1,6 +1,6 @@
 #include "quillbox/browser/EngineConfigReader.h"
 
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <memory>
 

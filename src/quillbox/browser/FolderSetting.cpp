@@ -2,7 +2,7 @@
 
 #include "quillbox.h"
 #include "quillbox/browser/BrowserState.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <string>
 

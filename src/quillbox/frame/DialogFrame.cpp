@@ -1,6 +1,6 @@
 #include "quillbox/frame/DialogFrame.h"
 
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace quillbox {
 namespace {

@@ -14,7 +14,7 @@
 // handlers, in the order each dialog needs.
 #pragma once
 
-#include "win/types.h"
+#include "win/windows.h"
 
 namespace quillbox {
 

@@ -1,7 +1,7 @@
 #include "quillbox/frame/DialogServices.h"
 
 #include "quillbox/frame/Settings.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 namespace quillbox {
 namespace {

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "quillbox/text/TextString.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <cstdint>
 

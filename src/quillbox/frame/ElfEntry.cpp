@@ -9,7 +9,7 @@
 #include "quillbox/frame/ExportIndex.h"
 #include "quillbox/frame/ModuleLifecycle.h"
 #include "quillbox/resources/QuillboxResources.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // exports with their names, ordinals and addresses, as GetProcAddress reads it.
 #pragma once
 
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <cstddef>
 

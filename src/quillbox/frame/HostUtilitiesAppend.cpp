@@ -13,8 +13,7 @@
 // it was opened, so a file appended to itself doubles once instead of growing
 // without end. The result is 1 only when everything was written.
 #include "quillbox.h"
-#include "win/kernel/kernel.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,6 @@
 // QBCOPYTOCLIPBOARD: the host's text on the clipboard as CF_TEXT.
 #include "quillbox.h"
-#include "win/kernel/kernel.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <cstring>
 

@@ -7,7 +7,7 @@
 #include "quillbox.h"
 #include "quillbox/frame/HostUtilities.h"
 #include "quillbox/frame/ModuleObject.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <map>
 

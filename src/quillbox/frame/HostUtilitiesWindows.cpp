@@ -1,7 +1,7 @@
 // QBENABLEWINDOW and QBDISABLEWINDOW.
 #include "quillbox.h"
 #include "quillbox/frame/Settings.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 extern "C" {
 

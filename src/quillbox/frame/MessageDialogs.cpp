@@ -7,7 +7,7 @@
 #include "quillbox/frame/ModuleInitialisers.h"
 #include "quillbox/frame/ModuleObject.h"
 #include "quillbox/text/TextString.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace quillbox {
 namespace {

@@ -8,7 +8,7 @@
 // fine, since the texts are read only at WM_INITDIALOG).
 #pragma once
 
-#include "win/types.h"
+#include "win/windows.h"
 
 #include <cstdint>
 

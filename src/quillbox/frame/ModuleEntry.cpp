@@ -3,7 +3,7 @@
 #include "quillbox/frame/ModuleLifecycle.h"
 #include "quillbox/frame/Settings.h"
 #include "quillbox/frame/ThreeDLook.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 extern "C" {
 

@@ -3,7 +3,7 @@
 
 #include "quillbox.h"
 #include "quillbox/frame/ModuleInitialisers.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 namespace quillbox {
 namespace {

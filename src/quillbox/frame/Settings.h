@@ -6,7 +6,7 @@
 // exist before the first export is called.
 #pragma once
 
-#include "win/types.h"
+#include "win/windows.h"
 
 #include <cstdint>
 

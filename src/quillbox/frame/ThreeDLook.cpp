@@ -2,7 +2,7 @@
 
 #include "quillbox.h"
 #include "quillbox/frame/Settings.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 namespace quillbox {
 namespace {

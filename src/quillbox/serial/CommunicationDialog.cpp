@@ -11,7 +11,7 @@
 #include "quillbox/frame/DialogServices.h"
 #include "quillbox/frame/ModuleInitialisers.h"
 #include "quillbox/frame/ModuleObject.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace quillbox {
 namespace {

@@ -1,7 +1,7 @@
 #include "quillbox/serial/SerialPort.h"
 
 #include "quillbox/frame/ModuleInitialisers.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <algorithm>
 #include <chrono>

@@ -9,7 +9,7 @@
 
 #include "quillbox/frame/ModuleObject.h"
 #include "quillbox/text/TextString.h"
-#include "win/user/comm/comm.h"
+#include "win/windows.h"
 
 #include <cstdint>
 

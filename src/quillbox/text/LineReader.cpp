@@ -1,6 +1,6 @@
 #include "quillbox/text/LineReader.h"
 
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <algorithm>
 #include <cstring>

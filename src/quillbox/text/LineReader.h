@@ -25,7 +25,7 @@
 #pragma once
 
 #include "quillbox/text/TextString.h"
-#include "win/types.h"
+#include "win/windows.h"
 
 #include <cstdint>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "script/caller/CallArgument.h"
 #include "script/caller/ExportSignature.h"
 #include "host/LibraryLoader.h"
-#include "win/types.h"
+#include "win/windows.h"
 
 #include <map>
 #include <string>

@@ -2,7 +2,7 @@
 // from the export table (exports.tab) into ExportSignatures.cpp.
 #pragma once
 
-#include "win/types.h"
+#include "win/windows.h"
 
 #include <cstddef>
 #include <cstdint>

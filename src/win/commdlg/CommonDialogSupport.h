@@ -6,6 +6,7 @@
 #include "win/commdlg/commdlg.h"
 #include "win/kernel/resource/DialogTemplate.h"
 #include "win/user/TemplateBuilder.h"
+#include "win/user/user.h"
 
 #include <string>
 #include <vector>

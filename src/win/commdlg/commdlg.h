@@ -17,7 +17,7 @@
 
 #include "win/gdi/gdi.h"
 #include "win/types.h"
-#include "win/user/user.h"
+#include "win/user/api/dialogs.h"
 
 namespace win {
 

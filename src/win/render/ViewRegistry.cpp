@@ -3,6 +3,7 @@
 
 #include "win/render/Views.h"
 #include "win/render/render.h"
+#include "win/user/LayerControl.h"
 
 #include <map>
 #include <strings.h>

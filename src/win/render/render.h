@@ -15,7 +15,7 @@
 
 #include "win/gdi/gdi.h"
 #include "win/render/Box.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <string>
 #include <vector>

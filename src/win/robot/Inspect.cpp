@@ -145,6 +145,18 @@ bool is_password_edit(HWND window)
         && (GetWindowLong(window, GWL_STYLE) & ES_PASSWORD) != 0;
 }
 
+bool dropped_list(HWND combo, DroppedList* list)
+{
+    controls::ComboBoxView view;
+    if (!controls::combo_box_view(combo, &view) || !view.dropped || !view.list || !view.list_window)
+        return false;
+    list->window = view.list_window;
+    list->item_height = view.list->item_height();
+    list->top_index = view.list->top_index();
+    list->selected = view.list->cur_sel();
+    return true;
+}
+
 HWND active_dialog()
 {
     if (HWND active = GetActiveWindow())

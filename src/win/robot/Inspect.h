@@ -2,7 +2,7 @@
 // real state, through the same messages a program would send.
 #pragma once
 
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +35,17 @@ int find_item(HWND control, const std::string& item);
 // Whether a window is an edit control with ES_PASSWORD: its text is never
 // shown by the robot, a transcript or a failure message.
 bool is_password_edit(HWND window);
+
+// The dropped list of a combo box as the robot clicks into it: the
+// "ComboLBox" popup and the rows it shows.
+struct DroppedList {
+    HWND window = 0;      // the popup
+    int item_height = 0;  // pixels per row
+    int top_index = 0;    // the item in the first row
+    int selected = -1;    // the item the list has selected, -1 for none
+};
+// False when control is no combo box or its list is not dropped.
+bool dropped_list(HWND combo, DroppedList* list);
 
 // The dialog the robot works on: the active window, or the topmost visible
 // top-level window when none is active.

@@ -1,5 +1,8 @@
 #include "win/robot/Robot.h"
 
+#include "win/user/LayerControl.h"
+#include "win/user/LayerHooks.h"
+
 namespace win::robot {
 namespace {
 

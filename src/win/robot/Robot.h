@@ -4,7 +4,7 @@
 #pragma once
 
 #include "win/robot/SendKeys.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace win::robot {
 

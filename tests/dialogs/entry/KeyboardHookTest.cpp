@@ -2,8 +2,7 @@
 // before it: what it consumes never reaches the older hook, what it passes on
 // does, and nothing of it is left once GETLINES has returned.
 #include "dialogs/entry/EntryScript.h"
-#include "win/kernel/kernel.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // of its widest line plus 10, measured on the list's own device context.
 #include "dialogs/select/SelectDialogFixture.h"
 #include "quillbox.h"
-#include "win/gdi/gdi.h"
+#include "win/windows.h"
 
 #include <algorithm>
 #include <string>

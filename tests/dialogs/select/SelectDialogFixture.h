@@ -13,7 +13,8 @@
 #include "host/HostClasses.h"
 #include "quillbox/frame/Settings.h"
 #include "quillbox/resources/QuillboxResources.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
+#include "win/user/LayerControl.h"
 #include "win/robot/Inspect.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "text/reader/ReaderTestSupport.h"
 
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "text/reader/ReaderTestSupport.h"
 
 #include "quillbox.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 namespace {
 

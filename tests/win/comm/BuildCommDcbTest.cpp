@@ -1,6 +1,6 @@
 // Mode texts: what BuildCommDCB makes of the forms of the MODE command, and
 // that every text of another form is refused with a zeroed block.
-#include "win/user/comm/comm.h"
+#include "win/windows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The communications functions against a pseudo-terminal mapped as COM1.
 #include "win/comm/PseudoTerminal.h"
-#include "win/user/comm/comm.h"
+#include "win/windows.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,7 @@
 // that is no terminal is refused before anything is opened; an inotify watch
 // on the folders involved proves that nothing there was opened.
 #include "win/comm/PseudoTerminal.h"
-#include "win/kernel/kernel.h"
-#include "win/user/comm/comm.h"
+#include "win/windows.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "support/TestPrefix.h"
-#include "win/user/comm/comm.h"
+#include "win/windows.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -2,9 +2,10 @@
 // for input nobody will give, and the translation of desktop keys and text.
 #include "win/display/SdlKeys.h"
 #include "win/display/display.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
+#include "win/user/LayerControl.h"
+#include "win/user/LayerHooks.h"
 #include "win/user/TemplateBuilder.h"
-#include "win/user/user.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // display number and skips itself when Xvfb or xdotool is not installed.
 #include "host/HostClasses.h"
 #include "win/display/display.h"
-#include "win/kernel/kernel.h"
-#include "win/user/user.h"
+#include "win/windows.h"
+#include "win/user/LayerHooks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Dialog base units: what the dialog manager lays templates out with.
-#include "win/gdi/gdi.h"
+#include "win/windows.h"
 
 #include "ScopedFont.h"
 

@@ -4,7 +4,7 @@
 // same whatever else the machine has installed.
 #include "win/gdi/FontFamilies.h"
 #include "win/gdi/FontMapper.h"
-#include "win/gdi/gdi.h"
+#include "win/windows.h"
 
 #include "ScopedFont.h"
 

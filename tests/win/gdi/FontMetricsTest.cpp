@@ -1,5 +1,5 @@
 // CreateFont heights with Windows semantics and the metrics they give.
-#include "win/gdi/gdi.h"
+#include "win/windows.h"
 
 #include "ScopedFont.h"
 

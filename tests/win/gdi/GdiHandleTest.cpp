@@ -1,5 +1,5 @@
 // Object handles: deletion, stale handles, selection into device contexts.
-#include "win/gdi/gdi.h"
+#include "win/windows.h"
 
 #include "ScopedFont.h"
 

@@ -1,6 +1,6 @@
 // Rasterized text: ink lands inside the measured box, drawing advances as
 // measuring does, clipping holds, underlines appear where asked.
-#include "win/gdi/gdi.h"
+#include "win/windows.h"
 
 #include "ScopedFont.h"
 

@@ -1,7 +1,7 @@
 // A font for one test, deleted when the test ends.
 #pragma once
 
-#include "win/gdi/gdi.h"
+#include "win/windows.h"
 
 #include <string>
 

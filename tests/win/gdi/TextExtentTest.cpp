@@ -1,6 +1,6 @@
 // Text extents: what GetTextExtent measures, checked against the sum of
 // character widths (text is not kerned) and against its own edges.
-#include "win/gdi/gdi.h"
+#include "win/windows.h"
 
 #include "ScopedFont.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "support/TestPrefix.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Global memory and procedure instances: handles, lock counts, and calls with
 // stale or invalid handles that must find nothing.
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // hand or by its automatic subclassing.
 #include "RenderFixture.h"
 
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 namespace render_test {
 namespace {

@@ -2,7 +2,9 @@
 
 #include "SampleContent.h"
 #include "host/HostClasses.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
+#include "win/user/LayerControl.h"
+#include "win/user/LayerHooks.h"
 
 namespace render_test {
 

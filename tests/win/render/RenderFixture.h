@@ -3,7 +3,7 @@
 #pragma once
 
 #include "win/render/render.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <gtest/gtest.h>
 

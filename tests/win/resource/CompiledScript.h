@@ -4,7 +4,7 @@
 
 #include "ResourceBuilder.h"
 #include "ScriptParser.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // resources as the dialog manager loads them: the controls, ids, classes and
 // styles the dialogs rely on, the shared conventions, and the numbering.
 #include "quillbox/resources/QuillboxResources.h"
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 #include "win/kernel/resource/resource.h"
 
 #include <gtest/gtest.h>

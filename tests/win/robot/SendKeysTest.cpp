@@ -1,5 +1,5 @@
 #include "win/robot/SendKeys.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // The clipboard: CF_TEXT in global memory that the clipboard owns once set.
 #include "UserFixture.h"
 
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
+#include "win/user/LayerHooks.h"
 
 #include <cstring>
 

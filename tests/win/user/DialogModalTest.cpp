@@ -3,7 +3,9 @@
 // not exist or name unknown classes, and the headless rule.
 #include "UserFixture.h"
 
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
+#include "win/user/LayerControl.h"
+#include "win/user/LayerHooks.h"
 
 namespace user_test {
 namespace {

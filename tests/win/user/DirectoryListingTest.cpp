@@ -4,7 +4,7 @@
 
 #include "support/TestPrefix.h"
 
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <cstring>
 #include <filesystem>

@@ -4,7 +4,9 @@
 
 #include "support/TestPrefix.h"
 
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
+#include "win/user/LayerControl.h"
+#include "win/user/LayerHooks.h"
 
 #include <chrono>
 #include <filesystem>

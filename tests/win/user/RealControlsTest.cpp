@@ -2,6 +2,7 @@
 // STATIC): what the stand-ins check in the other tests must hold with the
 // real classes too.
 #include "UserFixture.h"
+#include "win/kernel/resource/DialogTemplate.h"
 
 namespace user_test {
 namespace {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "win/windows.h"
+#include "win/user/LayerControl.h"
+#include "win/user/LayerHooks.h"
 #include "win/user/TemplateBuilder.h"
 
 #include <gtest/gtest.h>

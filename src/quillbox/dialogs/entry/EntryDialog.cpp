@@ -10,7 +10,7 @@
 #include "quillbox/frame/DialogServices.h"
 #include "quillbox/frame/MessageDialogs.h"
 #include "quillbox/frame/Settings.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace quillbox {
 namespace {

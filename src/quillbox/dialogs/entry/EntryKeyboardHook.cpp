@@ -2,8 +2,7 @@
 
 #include "quillbox/dialogs/entry/EntryState.h"
 #include "quillbox/frame/Settings.h"
-#include "win/kernel/kernel.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace quillbox {
 namespace {

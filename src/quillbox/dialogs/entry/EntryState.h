@@ -11,7 +11,7 @@
 #include "quillbox/frame/ModuleObject.h"
 #include "quillbox/text/TextString.h"
 #include "quillbox/text/pattern/Pattern.h"
-#include "win/types.h"
+#include "win/windows.h"
 
 #include <cstdint>
 

@@ -13,7 +13,7 @@
 #include "quillbox/frame/MessageDialogs.h"
 #include "quillbox/frame/ModuleInitialisers.h"
 #include "quillbox/frame/ModuleObject.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <cstring>
 #include <string.h>

@@ -12,7 +12,7 @@
 #include "quillbox/frame/ModuleObject.h"
 #include "quillbox/frame/Settings.h"
 #include "quillbox/text/TextTokenizer.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace quillbox {
 namespace {

@@ -1,6 +1,6 @@
 #include "quillbox/dialogs/entry/SecretText.h"
 
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <cstring>
 #include <string.h>

@@ -9,7 +9,7 @@
 
 #include "quillbox/dialogs/lookup/LookupState.h"
 #include "quillbox/frame/Settings.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <algorithm>
 #include <cmath>

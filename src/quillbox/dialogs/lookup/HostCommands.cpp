@@ -18,7 +18,7 @@
 #include "quillbox/frame/DialogServices.h"
 #include "quillbox/frame/MessageDialogs.h"
 #include "quillbox/frame/Settings.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -24,7 +24,7 @@
 #include "quillbox/dialogs/select/TwoColumnList.h"
 #include "quillbox/frame/DialogServices.h"
 #include "quillbox/frame/Settings.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <cstdint>
 

@@ -10,7 +10,7 @@
 #include "quillbox/dialogs/lookup/LookupState.h"
 #include "quillbox/frame/DialogFrame.h"
 #include "quillbox/frame/DialogServices.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace quillbox {
 namespace {

@@ -4,8 +4,7 @@
 #include "quillbox/dialogs/lookup/LookupRequests.h"
 #include "quillbox/dialogs/lookup/LookupState.h"
 #include "quillbox/frame/Settings.h"
-#include "win/kernel/kernel.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace quillbox {
 namespace {

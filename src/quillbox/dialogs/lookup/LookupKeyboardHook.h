@@ -21,7 +21,7 @@
 // that dialog, not to the page underneath.
 #pragma once
 
-#include "win/types.h"
+#include "win/windows.h"
 
 namespace quillbox {
 

@@ -2,7 +2,7 @@
 
 #include "quillbox.h"
 #include "quillbox/dialogs/lookup/LookupState.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace quillbox {
 namespace {

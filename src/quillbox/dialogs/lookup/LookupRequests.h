@@ -6,7 +6,7 @@
 // the host has handled them.
 #pragma once
 
-#include "win/types.h"
+#include "win/windows.h"
 
 namespace quillbox {
 

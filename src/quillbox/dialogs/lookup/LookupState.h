@@ -10,7 +10,7 @@
 #include "quillbox/dialogs/lookup/ColumnTable.h"
 #include "quillbox/frame/ModuleObject.h"
 #include "quillbox/text/TextString.h"
-#include "win/types.h"
+#include "win/windows.h"
 
 #include <cstdint>
 #include <optional>

@@ -14,7 +14,7 @@
 #include "quillbox/dialogs/lookup/LookupTemplates.h"
 #include "quillbox/frame/DialogServices.h"
 #include "quillbox/frame/Settings.h"
-#include "win/gdi/gdi.h"
+#include "win/windows.h"
 
 #include <cmath>
 

@@ -20,7 +20,7 @@
 #include "quillbox/frame/DialogServices.h"
 #include "quillbox/frame/ModuleInitialisers.h"
 #include "quillbox/frame/Settings.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace quillbox {
 

@@ -9,7 +9,7 @@
 #include "quillbox/dialogs/select/PropertyTable.h"
 #include "quillbox/frame/ModuleObject.h"
 #include "quillbox/text/TextString.h"
-#include "win/types.h"
+#include "win/windows.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,7 @@
 #include "quillbox/dialogs/select/ListExtent.h"
 
 #include "quillbox/dialogs/select/ListLines.h"
-#include "win/gdi/gdi.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "quillbox/dialogs/select/ListLines.h"
 
-#include "win/user/user.h"
+#include "win/windows.h"
 
 #include <string>
 

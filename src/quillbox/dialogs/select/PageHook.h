@@ -7,7 +7,7 @@
 //   anything else        | passed on (CallNextHookEx)
 #pragma once
 
-#include "win/types.h"
+#include "win/windows.h"
 
 namespace quillbox {
 

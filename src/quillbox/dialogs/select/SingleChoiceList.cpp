@@ -14,7 +14,7 @@
 #include "quillbox/frame/ModuleObject.h"
 #include "quillbox/frame/Settings.h"
 #include "quillbox/text/TextString.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace quillbox {
 namespace {

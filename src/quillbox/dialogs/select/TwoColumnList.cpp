@@ -17,7 +17,7 @@
 #include "quillbox/frame/Settings.h"
 #include "quillbox/text/TextString.h"
 #include "quillbox/text/TextTokenizer.h"
-#include "win/user/user.h"
+#include "win/windows.h"
 
 namespace quillbox {
 namespace {

@@ -14,14 +14,13 @@
 #pragma once
 
 #include "win/types.h"
+#include "win/user/api/dialogs.h" // DS_SETFONT
 
 #include <span>
 #include <string>
 #include <vector>
 
 namespace win {
-
-constexpr DWORD DS_SETFONT = 0x0040L;
 
 // The atoms of the predefined control classes in an item's class field.
 constexpr BYTE kClassAtomButton = 0x80;

@@ -5,7 +5,8 @@
 #pragma once
 
 #include "win/windows.h"
-#include "win/user/user.h"
+#include "win/user/LayerControl.h"
+#include "win/user/LayerHooks.h"
 
 #include <gtest/gtest.h>
 

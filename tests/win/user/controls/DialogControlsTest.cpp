@@ -2,7 +2,9 @@
 // keyboard interface as a person drives them: what each control claims with
 // WM_GETDLGCODE decides where Tab, arrows, Enter and Escape go.
 #include "win/user/TemplateBuilder.h"
-#include "win/user/user.h"
+#include "win/windows.h"
+#include "win/user/LayerControl.h"
+#include "win/user/LayerHooks.h"
 
 #include <gtest/gtest.h>
 
