@@ -143,10 +143,10 @@ void send_with_write(benchmark::State& state)
     });
 }
 
-BENCHMARK(receive_through_QBCOMREAD)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(receive_with_read)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(send_through_QBCOMWRITE)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(send_with_write)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(receive_through_QBCOMREAD)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(receive_with_read)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(send_through_QBCOMWRITE)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(send_with_write)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 // Keeps the fastest repetition of each benchmark (the least disturbed by
 // other load) to print the ratios at the end.

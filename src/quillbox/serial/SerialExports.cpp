@@ -14,7 +14,7 @@ extern "C" int16_t QBCOMOPEN(const char* port, int16_t baud_rate, int16_t data_b
 
 extern "C" int16_t QBCOMWRITE(const char* text)
 {
-    return g_serial_port->write(TextString(text));
+    return g_serial_port->write(text);
 }
 
 extern "C" const char* QBCOMREAD(void)

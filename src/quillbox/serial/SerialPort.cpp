@@ -104,9 +104,10 @@ int16_t SerialPort::open(const TextString& port, int16_t baud_rate, int16_t data
     return 1;
 }
 
-int16_t SerialPort::write(const TextString& text)
+int16_t SerialPort::write(const char* text)
 {
-    m_write_text = text;
+    // Copied into the storage of the last write, which it reuses.
+    m_write_text.assign(text);
     if (!m_open)
         return 0;
     return win::WriteComm(m_id, m_write_text.c_str(), m_write_text.length());
@@ -114,7 +115,8 @@ int16_t SerialPort::write(const TextString& text)
 
 const TextString& SerialPort::read()
 {
-    m_read_result.clear();
+    // Emptied in place, so that one allocation serves every read.
+    m_read_result.assign(nullptr, 0);
     if (!m_open)
         return m_read_result;
     win::GetCommError(m_id, &m_status);

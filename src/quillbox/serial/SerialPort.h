@@ -28,9 +28,9 @@ public:
     // box). Parity: 0 none, 1 odd, anything else even.
     int16_t open(const TextString& port, int16_t baud_rate, int16_t data_bits, int16_t stop_bits, int16_t parity,
                  int16_t in_queue, int16_t out_queue);
-    // What WriteComm said (bytes queued, negative when not all fitted); 0
-    // with no port open.
-    int16_t write(const TextString& text);
+    // Copies text (null: empty) and sends it: what WriteComm said (bytes
+    // queued, negative when not all fitted); 0 with no port open.
+    int16_t write(const char* text);
     // Up to kReadSize bytes of what is waiting, as text (empty when nothing
     // is). Valid until the next read.
     const TextString& read();

@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -189,6 +190,45 @@ TEST_F(CommPortTest, WithoutBinaryTheEndCharacterEndsTheData)
     EXPECT_EQ(read_all(id, 5), "again");
 }
 
+// The filters within one chunk from the device: NUL bytes dropped with
+// fNull (never taken for the end character, even when that is NUL), and
+// without fBinary the end character ending the data.
+TEST_F(CommPortTest, InputFiltersWithinOneChunk)
+{
+    struct Case {
+        const char* name;
+        bool null, binary;
+        char eof;
+        std::string sent, expected;
+        bool ended;
+    };
+    const Case cases[] = {
+        {"nul-dropped-before-end", true, false, '\x1A', std::string("a\0b\0\0c\x1A", 7), "abc", true},
+        {"dropped-nul-never-ends", true, false, '\0', std::string("\0a\0\0b\0", 6), "ab", false},
+        {"nul-as-end", false, false, '\0', std::string("ab\0", 3), "ab", true},
+        {"end-first", true, false, '\x1A', "\x1A", "", true},
+        {"binary-keeps-all", false, true, '\x1A', std::string("a\x1A\0b", 4), std::string("a\x1A\0b", 4), false},
+    };
+    int16_t id = open_port();
+    for (const Case& c : cases) {
+        ASSERT_EQ(set_state(id, [&](DCB& dcb) {
+            dcb.fNull = c.null;
+            dcb.fBinary = c.binary;
+            dcb.EofChar = c.eof;
+        }), 0) << c.name;
+        m_line.send(c.sent);
+        COMSTAT status {};
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        do
+            GetCommError(id, &status);
+        while ((status.cbInQue < c.expected.size() || (c.ended && !(status.status & CSTF_EOF))) &&
+               std::chrono::steady_clock::now() < deadline);
+        EXPECT_EQ(read_all(id, 0), c.expected) << c.name;
+        EXPECT_EQ((status.status & CSTF_EOF) != 0, c.ended) << c.name;
+        ASSERT_EQ(FlushComm(id, COMM_RECEIVE_QUEUE), 0);
+    }
+}
+
 TEST_F(CommPortTest, TheTransmitQueueTakesNoMoreThanItsSize)
 {
     int16_t id = open_port(64, 8);
@@ -199,6 +239,20 @@ TEST_F(CommPortTest, TheTransmitQueueTakesNoMoreThanItsSize)
     EXPECT_EQ(m_line.receive(8), "01234567");
     EXPECT_EQ(WriteComm(id, "", 0), 0);
     EXPECT_EQ(WriteComm(id, nullptr, 5), 0);
+}
+
+// Once the device has taken what was written, the whole transmit queue is
+// free again: each write finds room for all of its bytes.
+TEST_F(CommPortTest, TheTransmitQueueEmptiesAsTheDeviceTakesTheBytes)
+{
+    int16_t id = open_port(64, 8);
+    for (const char* text : {"01234567", "89abcdef", "ghijklmn"}) {
+        EXPECT_EQ(WriteComm(id, text, 8), 8) << text;
+        EXPECT_EQ(m_line.receive(8), text);
+        COMSTAT status {};
+        EXPECT_EQ(GetCommError(id, &status), 0u) << text;
+        EXPECT_EQ(+status.cbOutQue, 0) << text;
+    }
 }
 
 TEST_F(CommPortTest, AnErrorPendingMakesTheReadCountNegative)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace win::comm {
 namespace {
@@ -84,6 +85,7 @@ std::unique_ptr<CommPort> CommPort::open(const std::string& device, BYTE id, UIN
 CommPort::CommPort(int fd, UINT in_queue, UINT out_queue)
     : m_fd(fd), m_input(in_queue), m_output_size(out_queue)
 {
+    m_output_bound = driver_output_pending(); // what another program left unsent
 }
 
 CommPort::~CommPort()
@@ -125,7 +127,11 @@ int16_t CommPort::read(BYTE* buffer, int16_t count)
 {
     if (!buffer || count <= 0)
         return 0;
-    fill_receive_queue();
+    // When the queue already holds count bytes, they are the ones returned
+    // whatever the device has besides; asking it would cost a system call
+    // and change nothing (a hang-up shows at the next call that asks).
+    if (m_input.size() < static_cast<size_t>(count))
+        fill_receive_queue();
     auto taken = static_cast<int16_t>(m_input.pop(buffer, static_cast<size_t>(count)));
     update_input_flow();
     return m_errors ? static_cast<int16_t>(-taken) : taken;
@@ -135,7 +141,9 @@ int16_t CommPort::write(const BYTE* buffer, int16_t count)
 {
     if (!buffer || count <= 0)
         return 0;
-    size_t pending = output_pending();
+    // While even the bound on what the driver holds leaves room for every
+    // byte, the exact count would not change the result.
+    size_t pending = m_output_bound + static_cast<size_t>(count) <= m_output_size ? m_output_bound : output_pending();
     size_t room = m_output_size > pending ? m_output_size - pending : 0;
     size_t wanted = std::min(room, static_cast<size_t>(count));
     ssize_t written = 0;
@@ -148,6 +156,7 @@ int16_t CommPort::write(const BYTE* buffer, int16_t count)
                 m_errors |= CE_IOE;
             written = 0;
         }
+        m_output_bound += static_cast<size_t>(written);
     }
     if (written < count) {
         m_errors |= CE_TXFULL;
@@ -173,6 +182,7 @@ int16_t CommPort::flush(int16_t queue)
 {
     if (queue == COMM_TRANSMIT_QUEUE) {
         ::tcflush(m_fd, TCOFLUSH);
+        m_output_bound = 0;
         return 0;
     }
     if (queue == COMM_RECEIVE_QUEUE) {
@@ -215,17 +225,31 @@ void CommPort::fill_receive_queue()
 
 void CommPort::accept(const BYTE* bytes, size_t count)
 {
-    for (size_t i = 0; i < count && !m_end_of_data; ++i) {
-        BYTE byte = bytes[i];
-        if (m_dcb.fNull && byte == 0)
-            continue;
-        if (!m_dcb.fBinary && byte == static_cast<BYTE>(m_dcb.EofChar)) {
-            m_end_of_data = true;
-            break;
-        }
-        if (!m_input.push(byte))
-            m_errors |= CE_RXOVER;
+    if (m_end_of_data)
+        return;
+    const BYTE* end = bytes + count;
+    if (const BYTE* eof = find_end_of_data(bytes, count)) {
+        end = eof;
+        m_end_of_data = true;
     }
+    // The runs between dropped NUL bytes go to the queue whole.
+    while (bytes < end) {
+        auto* nul = m_dcb.fNull ? static_cast<const BYTE*>(std::memchr(bytes, 0, static_cast<size_t>(end - bytes))) : nullptr;
+        const BYTE* run_end = nul ? nul : end;
+        auto run = static_cast<size_t>(run_end - bytes);
+        if (m_input.push(bytes, run) < run)
+            m_errors |= CE_RXOVER;
+        bytes = nul ? nul + 1 : end;
+    }
+}
+
+const BYTE* CommPort::find_end_of_data(const BYTE* bytes, size_t count) const
+{
+    auto eof = static_cast<BYTE>(m_dcb.EofChar);
+    // A NUL dropped by fNull never gets as far as ending the data.
+    if (m_dcb.fBinary || (m_dcb.fNull && eof == 0))
+        return nullptr;
+    return static_cast<const BYTE*>(std::memchr(bytes, eof, count));
 }
 
 void CommPort::update_input_flow()
@@ -244,6 +268,7 @@ void CommPort::update_input_flow()
 void CommPort::send_flow_character(int action)
 {
     ::tcflow(m_fd, action);
+    ++m_output_bound; // a driver may count the character as output
 }
 
 void CommPort::set_modem_lines()
@@ -257,7 +282,14 @@ void CommPort::set_modem_lines()
     }
 }
 
-size_t CommPort::output_pending() const
+size_t CommPort::output_pending()
+{
+    if (m_output_bound != 0)
+        m_output_bound = driver_output_pending();
+    return m_output_bound;
+}
+
+size_t CommPort::driver_output_pending() const
 {
     int pending = 0;
     if (::ioctl(m_fd, TIOCOUTQ, &pending) != 0 || pending < 0)

@@ -39,17 +39,28 @@ private:
     // Moves what the device has received into the receive queue, as far as
     // there is room, through the input filters.
     void fill_receive_queue();
+    // Passes received bytes through the input filters into the queue.
     void accept(const BYTE* bytes, size_t count);
+    // Where EofChar ends the data among bytes (without fBinary); null when
+    // it does not.
+    const BYTE* find_end_of_data(const BYTE* bytes, size_t count) const;
     // Sends XOFF or XON when the receive queue passes its limits.
     void update_input_flow();
     void send_flow_character(int action);
     void set_modem_lines();
-    size_t output_pending() const;
+    // The bytes the driver has yet to send; output_pending() asks the
+    // driver only when something may be pending.
+    size_t output_pending();
+    size_t driver_output_pending() const;
 
     int m_fd;
     DCB m_dcb {};
     ReceiveQueue m_input;
     UINT m_output_size;
+    // No fewer bytes than the driver has yet to send: its count only falls by
+    // itself and rises only by what this port writes, so while this is 0 the
+    // driver need not be asked.
+    size_t m_output_bound = 0;
     UINT m_errors = 0;         // CE_ flags not yet taken
     bool m_xoff_sent = false;
     bool m_end_of_data = false; // EofChar arrived; input is ignored until a flush

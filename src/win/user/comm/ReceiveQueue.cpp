@@ -5,13 +5,19 @@
 
 namespace win::comm {
 
-bool ReceiveQueue::push(uint8_t byte)
+size_t ReceiveQueue::push(const uint8_t* bytes, size_t count)
 {
-    if (m_size == m_bytes.size())
-        return false;
-    m_bytes[(m_head + m_size) % m_bytes.size()] = byte;
-    ++m_size;
-    return true;
+    size_t stored = 0;
+    count = std::min(count, free());
+    while (stored < count) {
+        // At most two runs: up to the end of the ring, then from its start.
+        size_t tail = (m_head + m_size) % m_bytes.size();
+        size_t run = std::min(count - stored, m_bytes.size() - tail);
+        std::memcpy(m_bytes.data() + tail, bytes + stored, run);
+        stored += run;
+        m_size += run;
+    }
+    return stored;
 }
 
 size_t ReceiveQueue::pop(uint8_t* out, size_t count)

@@ -20,8 +20,9 @@ public:
     size_t size() const { return m_size; }
     size_t free() const { return m_bytes.size() - m_size; }
 
-    // Appends one byte; false (nothing stored) when the queue is full.
-    bool push(uint8_t byte);
+    // Appends up to count bytes, as many as there is room for; the number
+    // stored.
+    size_t push(const uint8_t* bytes, size_t count);
     // Moves up to count bytes, oldest first, into out; the number moved.
     size_t pop(uint8_t* out, size_t count);
     void clear();

@@ -8,12 +8,13 @@
 // program holds is refused with IE_OPEN.
 //
 // The receive queue is the layer's own, of the size OpenComm was given: it is
-// filled from the device at every ReadComm and GetCommError, after the input
-// filters of the DCB (fNull drops NUL bytes; without fBinary, EofChar ends the
-// data). With fInX the layer sends XoffChar once fewer than XoffLim bytes of
-// the queue are free and XonChar once no more than XonLim bytes are waiting;
-// the driver's own IXOFF guards its buffer beneath. The transmit queue is the
-// driver's buffer, allowed to hold as many bytes as OpenComm was given.
+// filled from the device at every GetCommError and at every ReadComm that
+// asks for more bytes than it holds, after the input filters of the DCB
+// (fNull drops NUL bytes; without fBinary, EofChar ends the data). With fInX
+// the layer sends XoffChar once fewer than XoffLim bytes of the queue are
+// free and XonChar once no more than XonLim bytes are waiting; the driver's
+// own IXOFF guards its buffer beneath. The transmit queue is the driver's
+// buffer, allowed to hold as many bytes as OpenComm was given.
 // Nothing ever blocks: ReadComm takes what is waiting, WriteComm what fits.
 //
 // Results are those of Windows 3.x: OpenComm an id or an IE_ code; the other
