@@ -27,6 +27,7 @@ done
 # path and the system layer's folder: nothing of the build tree may be used.
 readelf -d "$prefix/bin/quillbox" | grep -q 'R.*PATH.*\[\$ORIGIN/../lib\]' || fail "bin/quillbox has no \$ORIGIN/../lib run path"
 readelf -d "$prefix/bin/quillbox" | grep -q "$build" && fail "bin/quillbox still points into the build tree"
+sh "$(dirname "$0")/check-run-paths.sh" "$prefix/bin" "$prefix/$libdir" || fail "installed run paths"
 mkdir "$work/qbprefix"
 answer=$(QUILLBOX_PREFIX=$work/qbprefix "$prefix/bin/quillbox" --prefix "$work/qbprefix" --headless \
   call QBSTRINGCOUNT "banana" "an") || fail "the installed command cannot call the library"
