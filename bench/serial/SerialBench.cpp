@@ -38,6 +38,8 @@ using serial_bench::PtyPeer;
 constexpr size_t kTransferSize = 1024 * 1024;
 constexpr size_t kPiece = 1024;
 constexpr size_t kBurst = 3 * kPiece;
+// A burst stays below the XOFF limit (half the receive queue): the flow
+// characters would add two system calls a burst that direct reads never make.
 constexpr int16_t kQueueSize = 8192;
 
 struct Line {
@@ -83,7 +85,6 @@ template <typename WritePiece>
 void send(benchmark::State& state, const Line& line, WritePiece write_piece)
 {
     const std::string& data = g_lines->data;
-    std::string piece;
     for (auto _ : state) {
         Clock::duration writing {};
         for (size_t at = 0; at < data.size(); at += kBurst) {
