@@ -2,6 +2,7 @@
 // a colour and a font.
 #include "cli/commands/Commands.h"
 #include "cli/commands/DialogCommand.h"
+#include "cli/commands/LinuxPaths.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -49,11 +50,14 @@ bool parse_colour(const std::string& text, int32_t& colour)
 
 int run_open(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
-    DialogCommandSpec spec {"open", {{"--text", true}, {"--selected", true}, {"--filter", true}, {"--multiple", false},
-                                     {"--no-aliases", false}},
+    DialogCommandSpec spec {"open", {{"--text", true}, {"--filename", true}, {"--selected", true}, {"--filter", true},
+                                     {"--multiple", false}, {"--no-aliases", false}, {"--dos-paths", false}},
         false, [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             const std::string filters = filters_of(request, error);
             if (!error.empty())
+                return false;
+            std::string start = request.value("--text");
+            if (request.has("--filename") && !start_path_for(request.value("--filename"), start, error))
                 return false;
             const bool multiple = request.has("--multiple"), plain = request.has("--no-aliases");
             const auto browse = multiple ? (plain ? library.function<exports::QBGETOPENFILENAMESW>()
@@ -62,12 +66,13 @@ int run_open(const GlobalOptions& options, const std::vector<std::string>& argum
                                                   : library.function<exports::QBGETOPENFILENAME>());
             if (request.has("--title"))
                 library.function<exports::QBGETOPENFILENAME_SETTITLE>()(request.value("--title").c_str());
-            const char* chosen = browse(library.parent(), request.value("--text").c_str(),
-                                        request.value("--selected").c_str(), filters.c_str());
+            const char* chosen = browse(library.parent(), start.c_str(), request.value("--selected").c_str(),
+                                        filters.c_str());
             answer.confirmed = chosen && *chosen;
-            if (answer.confirmed)
-                answer.lines = split_lines(chosen);
-            return true;
+            if (!answer.confirmed)
+                return true;
+            answer.lines = split_lines(chosen);
+            return request.has("--dos-paths") || linux_paths_of(answer.lines, error);
         }};
     return run_dialog_command(spec, options, arguments);
 }

@@ -43,7 +43,8 @@ char* _getdcwd(int drive, char* buffer, int size)
 }
 
 // Changes the current directory of the drive the path names (the current
-// drive stays), as DOS does.
+// drive stays), as DOS does. The directory is kept under its DOS names, so
+// _getdcwd shows aliases where the host names are long.
 int _chdir(const char* dos_path)
 {
     if (!dos_path)
@@ -55,7 +56,10 @@ int _chdir(const char* dos_path)
     struct stat info {};
     if (!location.exists || ::stat(location.host_path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return -1;
-    set_current_directory(path->drive, std::move(location.disk_names));
+    std::optional<std::vector<std::string>> names = dos_components(*path);
+    if (!names)
+        return -1;
+    set_current_directory(path->drive, std::move(*names));
     return 0;
 }
 

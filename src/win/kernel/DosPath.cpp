@@ -2,6 +2,8 @@
 #include "win/kernel/DosPath.h"
 
 #include "win/kernel/CaseFold.h"
+#include "win/kernel/DirectoryNames.h"
+#include "win/kernel/NameEncoding.h"
 #include "win/kernel/Prefix.h"
 #include "win/kernel/kernel.h"
 
@@ -140,22 +142,7 @@ std::string join_host(const std::string& folder, std::string_view name)
 
 std::optional<std::string> find_entry(const std::string& folder, std::string_view name)
 {
-    struct stat info {};
-    if (::lstat(join_host(folder, name).c_str(), &info) == 0)
-        return std::string(name);
-    DIR* directory = ::opendir(folder.c_str());
-    if (!directory)
-        return std::nullopt;
-    std::optional<std::string> found;
-    while (const dirent* entry = ::readdir(directory)) {
-        std::string_view candidate = entry->d_name;
-        if (candidate == "." || candidate == "..")
-            continue;
-        if (equal_ignoring_case(candidate, name) && (!found || candidate < *found))
-            found = std::string(candidate);
-    }
-    ::closedir(directory);
-    return found;
+    return find_host_entry(folder, name);
 }
 
 HostLocation locate(const DosPath& path)
@@ -170,10 +157,27 @@ HostLocation locate(const DosPath& path)
         if (location.exists)
             found = find_entry(location.host_path, component);
         location.exists = found.has_value();
-        location.disk_names.push_back(found ? *found : component);
+        location.disk_names.push_back(found ? *found : host_spelling(component));
         location.host_path = join_host(location.host_path, location.disk_names.back());
     }
     return location;
+}
+
+std::optional<std::vector<std::string>> dos_components(const DosPath& path)
+{
+    std::string folder = drive_root(path.drive);
+    if (folder.empty())
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (const std::string& component : path.components) {
+        std::optional<std::string> found = find_entry(folder, component);
+        std::optional<std::string> dos_name = found ? dos_name_in(folder, *found) : std::nullopt;
+        if (!dos_name)
+            return std::nullopt;
+        names.push_back(std::move(*dos_name));
+        folder = join_host(folder, *found);
+    }
+    return names;
 }
 
 char current_drive() { return dos_namespace().drive; }
@@ -273,10 +277,19 @@ std::string host_to_dos_path(std::string_view host_path)
     }
     if (best < 0)
         return {};
-    DosPath path {static_cast<char>('A' + best), {components.begin() + static_cast<std::ptrdiff_t>(best_length), components.end()}};
-    for (const std::string& component : path.components)
-        if (component.find_first_of("\\:") != std::string::npos)
+    DosPath path {static_cast<char>('A' + best), {}};
+    std::string folder = ns.roots[best];
+    bool exists = true;
+    for (auto it = components.begin() + static_cast<std::ptrdiff_t>(best_length); it != components.end(); ++it) {
+        std::optional<std::string> dos_name = exists ? dos_name_in(folder, *it) : std::nullopt;
+        exists = dos_name.has_value();
+        if (!dos_name)
+            dos_name = host_name_to_ansi(*it); // not there (yet): its long name
+        if (!dos_name || dos_name->find_first_of("\\:") != std::string::npos)
             return {}; // a host name that no DOS path can spell
+        path.components.push_back(std::move(*dos_name));
+        folder = join_host(folder, *it);
+    }
     return format_dos_path(path);
 }
 

@@ -2,7 +2,7 @@
 //
 // A DOS path names a drive letter and the components below the drive's root.
 // Drives map to host folders through [Drives] of system.ini; each drive has a
-// current directory (components as found on disk) and there is a current
+// current directory (its components' DOS names) and there is a current
 // drive. The namespace follows the prefix: a new prefix resets it to C: at its
 // root, and an edited system.ini remaps the drives (a drive whose folder changed
 // goes back to its root).
@@ -42,11 +42,15 @@ struct HostLocation {
     std::vector<std::string> disk_names; // the components as found on disk (as given where missing)
     bool exists = false;                 // every component was found
 };
-// Looks each component up exactly, then ignoring case.
+// Looks each component up as find_entry does; a missing one is spelt in UTF-8.
 HostLocation locate(const DosPath& path);
+// The DOS names (8.3 or aliases) of the components of an existing path;
+// nothing when a component does not exist or the drive is unmapped.
+std::optional<std::vector<std::string>> dos_components(const DosPath& path);
 
-// The entry of a host folder that is name exactly, else the first (in byte
-// order) that equals it ignoring case; nothing when there is none.
+// The host entry of a folder that a component (1252) names: spelt exactly so,
+// else by its DOS name, else by its long name, ignoring case (see
+// DirectoryNames.h); nothing when there is none.
 std::optional<std::string> find_entry(const std::string& folder, std::string_view name);
 // folder + "/" + name, without doubling the slash of "/".
 std::string join_host(const std::string& folder, std::string_view name);

@@ -1,6 +1,6 @@
 #include "win/kernel/DosWildcard.h"
 
-#include "win/kernel/CaseFold.h"
+#include "win/kernel/NameCase.h"
 
 #include <vector>
 
@@ -33,7 +33,7 @@ bool glob(std::string_view pattern, std::string_view name)
             else if (p == '?')
                 match = (j < m && name[j] != '.' && next[j + 1]) || (optional && (j == m || name[j] == '.') && next[j]);
             else
-                match = j < m && fold_upper(p) == fold_upper(name[j]) && next[j + 1];
+                match = j < m && ansi_fold_upper(p) == ansi_fold_upper(name[j]) && next[j + 1];
             row[j] = match;
         }
         std::swap(row, next);

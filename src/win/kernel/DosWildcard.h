@@ -1,6 +1,6 @@
 // DOS wildcards, for file names as long as the host allows.
 //
-// - Letters compare ignoring case.
+// - Letters compare ignoring case (code page 1252: é matches É).
 // - "*" matches any run of characters, dots included ("*.TXT" finds A.B.TXT).
 // - "?" matches one character other than ".". A run of "?" that reaches the
 //   pattern's end or a "." may also match fewer characters, as DOS fills a

@@ -5,21 +5,22 @@
 // DOS gives them: ordinary files always match; directories only with _A_SUBDIR,
 // hidden entries (host names starting with ".") only with _A_HIDDEN. A file
 // without any write permission bit is _A_RDONLY, every file carries _A_ARCH.
-// Entries that a DOS name cannot hold are left out: names longer than 12
-// characters (find_t has room for 8.3), names with "\", ":" or control
-// characters, and anything that is neither a file nor a directory.
+// Every file and directory is found under its DOS name: its own when it is a
+// valid 8.3 name, else its alias (ShortName.h). A pattern matches an entry when
+// it matches the DOS name or the long name, so "with space.txt" finds the
+// file it names; anything that is neither a file nor a directory is left out.
 //
 // The remaining matches live in a table owned by the layer; find_t only holds
 // a number that names it. A search ends by itself when its last match has been handed
 // out, _dos_findclose ends it early, and the table keeps at most
 // kMaxOpenSearches (dropping the oldest), so abandoned searches cost nothing
 // lasting and a stale or uninitialised find_t is recognised, never followed.
-#include "win/kernel/CaseFold.h"
+#include "win/kernel/DirectoryNames.h"
 #include "win/kernel/DosPath.h"
 #include "win/kernel/DosWildcard.h"
+#include "win/kernel/NameCase.h"
 #include "win/kernel/kernel.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -90,18 +91,8 @@ void set_dos_time(FoundEntry& entry, time_t modified)
     entry.time = static_cast<WORD>((local.tm_hour << 11) | (local.tm_min << 5) | (std::min(local.tm_sec, 59) / 2));
 }
 
-bool dos_can_name(std::string_view name)
-{
-    if (name.empty() || name.size() > kMaxDosName)
-        return false;
-    for (char c : name)
-        if (c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20)
-            return false;
-    return true;
-}
-
 // The entry for a host path, or nothing when DOS has no such kind of entry.
-std::optional<FoundEntry> describe(const std::string& host_path, std::string name)
+std::optional<FoundEntry> describe(const std::string& host_path, std::string name, bool hidden)
 {
     struct stat info {};
     if (::stat(host_path.c_str(), &info) != 0)
@@ -117,7 +108,7 @@ std::optional<FoundEntry> describe(const std::string& host_path, std::string nam
     }
     if ((info.st_mode & 0222) == 0)
         entry.attrib |= _A_RDONLY;
-    if (entry.name.front() == '.' && entry.name != "." && entry.name != "..")
+    if (hidden)
         entry.attrib |= _A_HIDDEN;
     set_dos_time(entry, info.st_mtim.tv_sec);
     return entry;
@@ -133,7 +124,7 @@ bool wanted(const FoundEntry& entry, unsigned attributes)
 
 bool name_order(const FoundEntry& a, const FoundEntry& b)
 {
-    std::string upper_a = upper_case(a.name), upper_b = upper_case(b.name);
+    std::string upper_a = ansi_upper(a.name), upper_b = ansi_upper(b.name);
     return upper_a != upper_b ? upper_a < upper_b : a.name < b.name;
 }
 
@@ -143,17 +134,15 @@ std::vector<FoundEntry> matches_in(const std::string& folder, bool is_root, std:
     if (!is_root)
         for (const char* dot : {".", ".."})
             if (match_dos_wildcard(pattern, dot))
-                if (auto entry = describe(join_host(folder, dot), dot); entry && wanted(*entry, attributes))
+                if (auto entry = describe(join_host(folder, dot), dot, false); entry && wanted(*entry, attributes))
                     dots.push_back(*entry);
-    if (DIR* directory = ::opendir(folder.c_str())) {
-        while (const dirent* found = ::readdir(directory)) {
-            std::string_view name = found->d_name;
-            if (name == "." || name == ".." || !dos_can_name(name) || !match_dos_wildcard(pattern, name))
-                continue;
-            if (auto entry = describe(join_host(folder, name), std::string(name)); entry && wanted(*entry, attributes))
-                entries.push_back(std::move(*entry));
-        }
-        ::closedir(directory);
+    for (DirectoryName& name : read_directory_names(folder)) {
+        if (!match_dos_wildcard(pattern, name.dos_name) && !(name.long_name && match_dos_wildcard(pattern, *name.long_name)))
+            continue;
+        const bool hidden = name.host_name.front() == '.';
+        if (auto entry = describe(join_host(folder, name.host_name), std::move(name.dos_name), hidden);
+            entry && wanted(*entry, attributes))
+            entries.push_back(std::move(*entry));
     }
     std::sort(entries.begin(), entries.end(), name_order);
     dots.insert(dots.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));

@@ -56,13 +56,21 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
 // (default C = <prefix>/drive_c, Z = /). Each drive has a current directory,
 // and there is a current drive (initially C:, at its root).
 
+// Host names are UTF-8; DOS paths are code page 1252, and every host entry
+// has a DOS name: its own when it is a valid 8.3 name, else a short alias
+// such as LONGNA~1.TXT (the rules: ShortName.h).
+//
 // The host path of a DOS path, relative names resolved against the current
 // drive and directory. Each component is looked up exactly first, then by a
-// scan of its directory ignoring case; a component that does not exist keeps
-// the case it was given (so a file created there keeps its name). Empty when
-// the drive is not mapped or the path is malformed.
+// scan of its directory ignoring case, as a DOS name (an alias finds its long
+// name) and as a long name; a component that does not exist keeps the case
+// it was given, spelt in UTF-8 (so a file created there keeps its name).
+// Empty when the drive is not mapped or the path is malformed.
 std::string dos_to_host_path(std::string_view dos_path);
-// The DOS path of a host path under a mapped drive, or empty.
+// The DOS path of a host path under a mapped drive (Z: maps "/" unless the
+// prefix switches it off), its existing components under their DOS names,
+// missing ones under their long names; empty when none maps it or a missing
+// component has no 1252 spelling.
 std::string host_to_dos_path(std::string_view host_path);
 // The full DOS form of a path ("C:\\DIR\\FILE"), upper-cased drive letter,
 // "." and ".." folded. Empty when malformed or on an unmapped drive.
@@ -89,15 +97,15 @@ struct find_t {
     WORD wr_time;
     WORD wr_date;
     DWORD size;
-    char name[13];      // 8.3 form as found on disk
+    char name[13];      // the DOS name: 8.3 as found on disk, or the alias
     // The rest of the search, owned by the layer.
     void* search_state;
 };
 // Finds the first file matching a DOS wildcard path ("C:\\DATA\\*.DB"), names
 // compared ignoring case; directories only when _A_SUBDIR is asked for, hidden
-// entries (host names starting with ".") only with _A_HIDDEN. Names longer
-// than 12 characters are not found (name[] cannot hold them). Matches come in
-// name order, "." and ".." first in a directory other than a root.
+// entries (host names starting with ".") only with _A_HIDDEN. Every entry is
+// found under its DOS name; the pattern may match it or the long name.
+// Matches come in name order, "." and ".." first in a directory other than a root.
 // 0 when found; 3 when the directory cannot be searched, 18 when nothing (more)
 // matches. A search ends by itself after its last match; _dos_findclose ends it
 // early. Wildcard rules: see DosWildcard.h.

@@ -1,4 +1,4 @@
-// First-match file search: DOS wildcards over long host names, attributes,
+// First-match file search: DOS wildcards over DOS and long names, attributes,
 // the "." and ".." entries, and searches that end, are closed or go stale.
 #include "KernelFixture.h"
 
@@ -44,15 +44,18 @@ TEST_F(FileSearchTest, WildcardsAndAttributes)
         unsigned attributes;
         Names expected;
     };
-    const Names files = {"a.txt", "abc.txt", "B.TXT", "data.db", "file.txt", "file1.txt", "noext", "README", "x.y.txt"};
+    const Names files = {"a.txt", "abc.txt", "B.TXT", "data.db", "file.txt", "file1.txt", "LONGFI~1.TXT", "noext", "README",
+        "XY~1.TXT"};
     const Case cases[] = {
         {"C:\\F\\*.*", win::_A_NORMAL, files},
         {"C:\\F\\*", win::_A_NORMAL, files},
         {"C:\\F\\*.*", win::_A_SUBDIR,
-            {".", "..", "a.txt", "abc.txt", "B.TXT", "data.db", "file.txt", "file1.txt", "noext", "README", "sub", "x.y.txt"}},
+            {".", "..", "a.txt", "abc.txt", "B.TXT", "data.db", "file.txt", "file1.txt", "LONGFI~1.TXT", "noext", "README",
+                "sub", "XY~1.TXT"}},
         {"C:\\F\\*.*", win::_A_HIDDEN,
-            {".hidden", "a.txt", "abc.txt", "B.TXT", "data.db", "file.txt", "file1.txt", "noext", "README", "x.y.txt"}},
-        {"C:\\F\\*.TXT", win::_A_NORMAL, {"a.txt", "abc.txt", "B.TXT", "file.txt", "file1.txt", "x.y.txt"}},
+            {"a.txt", "abc.txt", "B.TXT", "data.db", "file.txt", "file1.txt", "HIDDEN~1", "LONGFI~1.TXT", "noext", "README",
+                "XY~1.TXT"}},
+        {"C:\\F\\*.TXT", win::_A_NORMAL, {"a.txt", "abc.txt", "B.TXT", "file.txt", "file1.txt", "LONGFI~1.TXT", "XY~1.TXT"}},
         {"C:\\F\\FILE?.TXT", win::_A_NORMAL, {"file.txt", "file1.txt"}},
         {"C:\\F\\?.TXT", win::_A_NORMAL, {"a.txt", "B.TXT"}},
         {"C:\\F\\??.TXT", win::_A_NORMAL, {"a.txt", "B.TXT"}},
@@ -66,7 +69,10 @@ TEST_F(FileSearchTest, WildcardsAndAttributes)
         {"C:\\F\\*.xyz", win::_A_NORMAL, {}},
         {"C:\\F\\SUB", win::_A_NORMAL, {}}, // directories only with _A_SUBDIR
         {"C:\\F\\SUB", win::_A_SUBDIR, {"sub"}},
-        {"C:\\F\\LONG*", win::_A_NORMAL, {}}, // longer than 8.3 can hold
+        {"C:\\F\\LONG*", win::_A_NORMAL, {"LONGFI~1.TXT"}}, // found under its alias
+        {"C:\\F\\LONGFI~1.*", win::_A_NORMAL, {"LONGFI~1.TXT"}},
+        {"C:\\F\\longfilename.txt", win::_A_NORMAL, {"LONGFI~1.TXT"}}, // by its long name
+        {"C:\\F\\*.Y.TXT", win::_A_NORMAL, {"XY~1.TXT"}},
         {"C:\\*.*", win::_A_SUBDIR, {"F"}},   // no "." or ".." in a root
         {"C:\\F\\", win::_A_NORMAL, {}},
     };
@@ -154,7 +160,7 @@ TEST_F(FileSearchTest, LongPatternsStayFast)
         pattern += "*?";
     EXPECT_EQ(find_all(pattern.c_str(), 0), Names {});
     pattern = "C:\\F\\" + std::string(3000, '*') + ".TXT";
-    EXPECT_EQ(find_all(pattern.c_str(), 0).size(), 6u);
+    EXPECT_EQ(find_all(pattern.c_str(), 0).size(), 7u);
 }
 
 } // namespace
