@@ -12,6 +12,16 @@
 
 namespace {
 
+constexpr const char* kPathRules =
+    "\npaths:\n"
+    "  Options that take files take Linux paths; a missing file is an error\n"
+    "  (\"no such file: PATH\", exit 255). Inside, the library sees DOS paths: the\n"
+    "  drives of the prefix's system.ini (C: = PREFIX/drive_c, Z: = /, so any Linux\n"
+    "  path is reachable through Z:). A name that is no valid 8.3 name (too long,\n"
+    "  spaces, several dots, letters outside Windows-1252, a twin in other case) is\n"
+    "  listed under a short alias such as LONGNA~1.TXT; typing the alias or the long\n"
+    "  name opens the file. quillbox open prints the chosen files as Linux paths.\n";
+
 void print_usage(FILE* out)
 {
     std::fprintf(out,
@@ -19,6 +29,7 @@ void print_usage(FILE* out)
         "commands:\n");
     for (const cli::Command& command : cli::commands())
         std::fprintf(out, "  %-14s %s\n", command.name, command.summary);
+    std::fprintf(out, "%s", kPathRules);
     std::fprintf(out, "\nquillbox COMMAND --help describes each.\n");
 }
 

@@ -119,10 +119,16 @@ std::span<const Command> commands()
          QUILLBOX_DIALOG_OPTIONS,
          run_comm},
         {"open", "choose files in the file browser",
-         "usage: quillbox open [--title T] [--text START_PATH] [--selected FILES] [--filter NAME=PATTERNS]...\n"
-         "                     [--multiple] [--no-aliases] [common dialog options]\n\n"
-         "Shows the file browser and prints the chosen path (one a line with\n"
-         "--multiple). Patterns are separated by commas, as \"Text=*.txt,*.asc\".",
+         "usage: quillbox open [--title T] [--filename PATH] [--text START_PATH] [--selected FILES]\n"
+         "                     [--filter NAME=PATTERNS]... [--multiple] [--no-aliases] [--dos-paths]\n"
+         "                     [common dialog options]\n\n"
+         "Shows the file browser and prints the chosen file as an absolute Linux path\n"
+         "(one a line with --multiple; with --dos-paths as the DOS path the browser\n"
+         "gave). --filename opens at a Linux path, a file or a directory (a DOS path\n"
+         "works too); one that does not exist is an error (exit 255). --text is the\n"
+         "browser's own start path, a DOS path or :ALIAS:. Long names are listed\n"
+         "under short aliases (LONGNA~1.TXT); see quillbox --help. Patterns are\n"
+         "separated by commas, as \"Text=*.txt,*.asc\".",
          run_open},
         {"color", "choose a colour",
          "usage: quillbox color [--color #RRGGBB] [--custom #RRGGBB]... [common dialog options]\n\n"
@@ -139,7 +145,9 @@ std::span<const Command> commands()
          "the start of a value to find it, pick the field to search and sort by, page\n"
          "with the keys and the scroll bar. Prints every field of the chosen record,\n"
          "tab-separated. --columns: the fields to show (all by default), --key: the\n"
-         "field sorted by first (the first column by default).\n"
+         "field sorted by first (the first column by default). PATH is a Linux path\n"
+         "(FILE#TABLE for a table of an SQLite file); a missing one gives \"no such\n"
+         "file: PATH\" (exit 255).\n"
          QUILLBOX_DIALOG_OPTIONS,
          run_lookup},
         {"make-table", "write the sample customer table: quillbox make-table PATH --records N",
@@ -156,7 +164,9 @@ std::span<const Command> commands()
          "replaced, search the 1-based position of the first (--reverse: last) SEARCH\n"
          "from position N (exit 1 when there is none; with --pattern also the matched\n"
          "text), strip the text without the characters of SET (a space by default) at\n"
-         "both ends or one. A TEXT of - is read from standard input.\n"
+         "both ends or one. A TEXT of - is read from standard input: operands are\n"
+         "texts, never file names, so give a file as - < FILE (a missing FILE is then\n"
+         "the shell's error).\n"
          "  --pattern       SEARCH is a pattern (count, replace, search)\n"
          "  --ignore-case   upper and lower case match each other",
          run_text},
@@ -164,7 +174,8 @@ std::span<const Command> commands()
          "usage: quillbox scan-methods FILE --catalogue FILE [--object NAME] [--all] [--type]\n\n"
          "Scans FILE for the methods of the catalogue and prints the Uses text (with\n"
          "--type the Type text). --object limits the scan to one object; --all takes\n"
-         "the whole catalogue.",
+         "the whole catalogue. Both files are Linux paths; a missing one gives\n"
+         "\"no such file: PATH\" (exit 255).",
          run_scan_methods},
     };
     return table;

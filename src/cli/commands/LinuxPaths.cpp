@@ -59,6 +59,14 @@ bool start_path_for(const std::string& path, std::string& dos_path, std::string&
     return false;
 }
 
+bool file_exists(const std::string& path, std::string& error)
+{
+    if (exists(path))
+        return true;
+    error = "no such file: " + path;
+    return false;
+}
+
 bool linux_paths_of(std::vector<std::string>& paths, std::string& error)
 {
     for (std::string& path : paths) {

@@ -21,4 +21,8 @@ bool start_path_for(const std::string& path, std::string& dos_path, std::string&
 // first that names nothing.
 bool linux_paths_of(std::vector<std::string>& paths, std::string& error);
 
+// True when a Linux path names an existing file (or directory); else false
+// with "no such file: PATH", the message every command gives for one.
+bool file_exists(const std::string& path, std::string& error);
+
 } // namespace cli

@@ -9,6 +9,7 @@
 #include "cli/commands/LookupCommand.h"
 
 #include "cli/commands/DialogCommand.h"
+#include "cli/commands/LinuxPaths.h"
 #include "host/HostColumns.h"
 #include "host/HostWindow.h"
 #include "host/SampleTable.h"
@@ -57,7 +58,13 @@ bool show_lookup(const DialogLibrary& library, const DialogRequest& request, Dia
         error = "--table PATH is needed";
         return false;
     }
-    std::unique_ptr<host::TableSource> source = host::open_table(request.value("--table"), error);
+    // An SQLite table may be named as FILE#TABLE.
+    const std::string table_path = request.value("--table");
+    const size_t hash = table_path.rfind('#');
+    std::string ignored;
+    if (!(hash != std::string::npos && file_exists(table_path.substr(0, hash), ignored)) && !file_exists(table_path, error))
+        return false;
+    std::unique_ptr<host::TableSource> source = host::open_table(table_path, error);
     if (!source)
         return false;
     std::vector<host::HostColumn> columns;

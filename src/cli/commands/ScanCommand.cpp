@@ -2,6 +2,7 @@
 // uses, as the Uses and Type declarations the library writes.
 #include "cli/commands/Commands.h"
 #include "cli/commands/DialogCommand.h"
+#include "cli/commands/LinuxPaths.h"
 #include "win/windows.h"
 
 #include <cstdint>
@@ -35,6 +36,12 @@ int run_scan_methods(const GlobalOptions&, const std::vector<std::string>& argum
         std::fprintf(stderr, "quillbox scan-methods: usage: quillbox scan-methods FILE --catalogue FILE [--object NAME] [--all] [--type]\n");
         return kExitError;
     }
+    std::string error;
+    for (const std::string& path : {file, catalogue})
+        if (!file_exists(path, error)) {
+            std::fprintf(stderr, "quillbox scan-methods: %s\n", error.c_str());
+            return kExitError;
+        }
     std::ifstream in(catalogue, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "quillbox scan-methods: cannot read the catalogue %s\n", catalogue.c_str());
@@ -42,7 +49,6 @@ int run_scan_methods(const GlobalOptions&, const std::vector<std::string>& argum
     }
     const std::string catalogue_text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     DialogLibrary library;
-    std::string error;
     if (!library.load(error)) {
         std::fprintf(stderr, "quillbox scan-methods: %s\n", error.c_str());
         return kExitError;

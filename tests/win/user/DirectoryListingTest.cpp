@@ -140,6 +140,27 @@ TEST_F(DirectoryListingTest, DlgDirSelectGivesTheEntryInTheFormAPathTakes)
     EXPECT_EQ(std::strlen(tiny), 2u);
 }
 
+TEST_F(DirectoryListingTest, LongNamesAreListedAndEnteredUnderTheirAliases)
+{
+    m_prefix->write_file("drive_c/TREE/with space.txt", "s");
+    m_prefix->write_file("drive_c/TREE/LONGNAME_abcdefghijklmnop.txt", "l");
+    m_prefix->write_file("drive_c/TREE/verylongdirectoryname/inner file.txt", "i");
+    char spec[64] = "C:\\TREE\\*.*";
+    EXPECT_EQ(DlgDirList(m_host, spec, 19, 17, DDL_DIRECTORY), 1);
+    EXPECT_EQ(items(m_list, LB_GETCOUNT, LB_GETTEXT),
+              (std::vector<std::string> {"[..]", "[VERYLO~1]", "LONGNA~1.TXT", "WITHSP~1.TXT"}));
+
+    LRESULT directory = SendMessage(m_list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                    reinterpret_cast<LPARAM>("[VERYLO~1]"));
+    SendMessage(m_list, LB_SETCURSEL, static_cast<WPARAM>(directory), 0);
+    char selected[64];
+    EXPECT_TRUE(DlgDirSelect(m_host, selected, 19));
+    EXPECT_EQ(DlgDirList(m_host, selected, 19, 17, DDL_READWRITE), 1);
+    EXPECT_EQ(items(m_list, LB_GETCOUNT, LB_GETTEXT), std::vector<std::string> {"INNERF~1.TXT"});
+    EXPECT_EQ(text_of(m_static), "c:\\tree\\verylo~1");
+    EXPECT_EQ(current_directory(), "C:\\TREE\\VERYLO~1");
+}
+
 TEST_F(DirectoryListingTest, TheDriveComboListsTheMappedDrives)
 {
     char spec[1] = "";
