@@ -91,6 +91,23 @@ TEST_F(HostAppendTest, AFileAppendedToItselfDoublesOnce)
     EXPECT_EQ(contents("T.TXT"), "Line\r\nAgain\r\nLine\r\n");
 }
 
+TEST_F(HostAppendTest, AliasesAndLongNamesReachTheHostFiles)
+{
+    put("verylongdirectoryname/target file.txt", "a\r\n");
+    put("long source file.txt", "one\r\n");
+    const std::string script = "QBAPPEND \"C:\\\\VERYLO~1\\\\TARGET~1.TXT\" \"c:\\\\long source file.txt\" \"Head\"\n"
+                               "expect result 1\n"
+                               "QBTEXTOPEN \"C:\\\\verylongdirectoryname\\\\TARGET~1.TXT\"\n"
+                               "expect result 0\n" // the first handle
+                               "QBTEXTREADLINE 0\n"
+                               "expect result \"a\"\n"
+                               "QBTEXTCLOSE 0\n";
+    std::ostringstream transcript;
+    script::ScriptRunner runner(transcript);
+    EXPECT_TRUE(runner.run_text(script, "aliases")) << runner.failure() << "\n" << transcript.str();
+    EXPECT_EQ(contents("verylongdirectoryname/target file.txt"), "a\r\nHead\r\none\r\n");
+}
+
 TEST_F(HostAppendTest, AMissingSourceLeavesTheTargetAsItWas)
 {
     put("T.TXT", "a\r\n\x1a");

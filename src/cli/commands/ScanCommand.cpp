@@ -39,7 +39,8 @@ int run_scan_methods(const GlobalOptions&, const std::vector<std::string>& argum
     std::string error;
     for (const std::string& path : {file, catalogue})
         if (!file_exists(path, error)) {
-            std::fprintf(stderr, "quillbox scan-methods: %s\n", error.c_str());
+            std::fprintf(stderr, "quillbox scan-methods: %s%s\n", path == catalogue ? "cannot read the catalogue: " : "",
+                         error.c_str());
             return kExitError;
         }
     std::ifstream in(catalogue, std::ios::binary);
