@@ -64,6 +64,12 @@ std::optional<std::string> find_host_entry(const std::string& folder, std::strin
 
 std::optional<std::string> dos_name_in(const std::string& folder, std::string_view host_name)
 {
+    // A valid 8.3 name in capitals is its own DOS name whatever its twins
+    // are, so only its existence needs checking.
+    std::optional<std::string> ansi = host_name_to_ansi(host_name);
+    struct stat info {};
+    if (ansi && is_short_name(*ansi) && *ansi == ansi_upper(*ansi))
+        return ::lstat(joined(folder, host_name).c_str(), &info) == 0 ? ansi : std::nullopt;
     for (DirectoryName& name : read_directory_names(folder))
         if (name.host_name == host_name)
             return std::move(name.dos_name);
