@@ -1,6 +1,6 @@
 #include "cli/commands/LinuxPaths.h"
 
-#include "win/kernel/kernel.h"
+#include "win/windows.h"
 
 #include <sys/stat.h>
 
