@@ -5,6 +5,13 @@
 namespace script {
 namespace {
 
+bool shows_as_itself(unsigned char c)
+{
+    if (c < 0x80)
+        return c >= 0x20 && c < 0x7F;
+    return c != 0xA0 && c != 0xAD && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
+}
+
 int hex_digit(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -26,7 +33,7 @@ std::string quote_text(std::string_view text)
         case '\\': quoted += "\\\\"; break;
         case '"': quoted += "\\\""; break;
         default:
-            if (c >= 0x20 && c < 0x7F) {
+            if (shows_as_itself(c)) {
                 quoted += static_cast<char>(c);
             } else {
                 char escape[5];

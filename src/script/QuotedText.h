@@ -1,5 +1,6 @@
 // The text notation of scripts and transcripts: "strings" with the C escapes
-// \n \t \r \\ \" and \xHH.
+// \n \t \r \\ \" and \xHH. Texts are the layer's code page 1252; the
+// script files and transcripts outside are UTF-8 (see OutsideText.h).
 #pragma once
 
 #include <string>
@@ -7,7 +8,10 @@
 
 namespace script {
 
-// The quoted form of a text: printable ASCII as it is, the rest escaped.
+// The quoted form of a text: printable characters as they are (the code
+// page's letters and signs of 0x80-0xFF among them), the rest escaped:
+// controls, the five undefined bytes, the no-break space and the soft hyphen,
+// which a reader could not tell apart from others.
 std::string quote_text(std::string_view text);
 
 // Reads a quoted text starting at text[position] (which must be '"'); moves

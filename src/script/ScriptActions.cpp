@@ -4,6 +4,7 @@
 
 #include "script/QuotedText.h"
 #include "win/robot/Inspect.h"
+#include "win/kernel/CodePage1252.h"
 #include "win/render/render.h"
 #include "win/robot/Robot.h"
 
@@ -238,6 +239,8 @@ bool run_action(ScriptContext& context, const std::vector<std::string>& words, s
         std::string file;
         if (!needs(2, "snapshot \"file.png\"") || !word_text(words[1], file, error))
             return false;
+        // The script's text is code page 1252; the file's Linux name is UTF-8.
+        file = win::utf8_from_ansi(file);
         if (!context.snapshot_folder.empty() && !file.empty() && file[0] != '/')
             file = context.snapshot_folder + "/" + file;
         return win::render::write_snapshot(file, active_dialog(), error);

@@ -4,6 +4,7 @@
 #include "host/HostWindow.h"
 #include "host/SampleTable.h"
 #include "host/TableHost.h"
+#include "win/kernel/CodePage1252.h"
 #include "win/windows.h"
 
 #include <cctype>
@@ -118,8 +119,8 @@ bool parse_table_options(const std::vector<std::string>& words, TableOptions& op
             return false;
         }
     }
-    if (is_dos_path(options.path))
-        options.path = win::dos_to_host_path(options.path);
+    // A Linux path in the script's code page 1252 text names a UTF-8 file name.
+    options.path = is_dos_path(options.path) ? win::dos_to_host_path(options.path) : win::utf8_from_ansi(options.path);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "script/StepPlayer.h"
 #include "host/HostClasses.h"
 #include "host/HostWindow.h"
+#include "win/kernel/CodePage1252.h"
 
 #include <fstream>
 #include <ostream>
@@ -12,7 +13,8 @@
 namespace script {
 
 ScriptRunner::ScriptRunner(std::ostream& transcript, PlayOptions options)
-    : m_transcript(transcript)
+    : m_utf8_transcript(transcript.rdbuf())
+    , m_transcript(&m_utf8_transcript)
     , m_options(std::move(options))
 {
     host::register_host_classes();
@@ -33,15 +35,20 @@ bool ScriptRunner::run_file(const std::string& path)
     }
     std::stringstream text;
     text << in.rdbuf();
-    return run_text(text.str(), path);
+    std::string ansi;
+    if (!ansi_lines_from_outside(text.str(), path, ansi, m_failure))
+        return false;
+    return run_text(ansi, path);
 }
 
 bool ScriptRunner::run_text(const std::string& text, const std::string& source_name)
 {
     m_source = source_name;
     std::vector<Statement> statements;
-    if (!parse_script(text, source_name, statements, m_failure))
+    if (!parse_script(text, source_name, statements, m_failure)) {
+        m_failure = win::utf8_from_ansi(m_failure);
         return false;
+    }
     for (const Statement& statement : statements)
         if (!run_statement(statement))
             return false;
@@ -50,7 +57,7 @@ bool ScriptRunner::run_text(const std::string& text, const std::string& source_n
 
 bool ScriptRunner::fail(int line, const std::string& message)
 {
-    m_failure = m_source + ":" + std::to_string(line) + ": " + message;
+    m_failure = m_source + ":" + std::to_string(line) + ": " + win::utf8_from_ansi(message);
     return false;
 }
 

@@ -9,11 +9,12 @@
 // runner stops at the first failure and names its line.
 #pragma once
 
+#include "script/OutsideText.h"
 #include "script/Script.h"
 #include "script/ScriptContext.h"
 
-#include <iosfwd>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace host {
@@ -29,14 +30,19 @@ struct PlayOptions {
     bool skip_unbuilt_calls = false; // calls of exports this library lacks are passed over
 };
 
+// Inside, a script's text is code page 1252; a script file is UTF-8, and the
+// transcript and the failure leave in UTF-8.
 class ScriptRunner {
 public:
     explicit ScriptRunner(std::ostream& transcript, PlayOptions options = {});
     ~ScriptRunner();
 
+    // A UTF-8 file; a character code page 1252 cannot hold fails it before
+    // anything runs, naming its line.
     bool run_file(const std::string& path);
+    // A text already in code page 1252.
     bool run_text(const std::string& text, const std::string& source_name);
-    // "source:line: message" of the failure.
+    // "source:line: message" of the failure, in UTF-8.
     const std::string& failure() const { return m_failure; }
 
 private:
@@ -45,7 +51,8 @@ private:
     bool run_host(const ScriptLine& line);
     bool fail(int line, const std::string& message);
 
-    std::ostream& m_transcript;
+    Utf8Output m_utf8_transcript;
+    std::ostream m_transcript;
     PlayOptions m_options;
     int m_pictures = 0;
     bool m_skipping_expectations = false; // after a call that was passed over

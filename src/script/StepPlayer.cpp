@@ -1,5 +1,6 @@
 #include "script/StepPlayer.h"
 
+#include "win/kernel/CodePage1252.h"
 #include "win/render/render.h"
 #include "win/robot/Inspect.h"
 
@@ -27,7 +28,7 @@ StepPlayer::~StepPlayer()
 
 bool StepPlayer::fail(int line, const std::string& message)
 {
-    m_failure = m_source + ":" + std::to_string(line) + ": " + message;
+    m_failure = m_source + ":" + std::to_string(line) + ": " + win::utf8_from_ansi(message);
     return false;
 }
 

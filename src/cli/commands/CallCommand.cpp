@@ -1,6 +1,8 @@
 // quillbox call NAME ARG...
 #include "cli/commands/Commands.h"
+#include "script/OutsideText.h"
 #include "script/caller/ExportCaller.h"
+#include "win/kernel/CodePage1252.h"
 
 #include <cstdio>
 
@@ -16,7 +18,12 @@ int run_call(const GlobalOptions&, const std::vector<std::string>& words)
     std::string error;
     for (size_t i = 1; i < words.size(); ++i) {
         script::CallArgument argument;
-        if (!script::parse_call_argument(words[i], true, argument, error)) {
+        std::string word;
+        if (!script::ansi_from_outside(words[i], "argument " + std::to_string(i + 1), word, error)) {
+            std::fprintf(stderr, "quillbox call: %s\n", error.c_str());
+            return kExitError;
+        }
+        if (!script::parse_call_argument(word, true, argument, error)) {
             std::fprintf(stderr, "quillbox call: %s\n", error.c_str());
             return kExitError;
         }
@@ -25,10 +32,10 @@ int run_call(const GlobalOptions&, const std::vector<std::string>& words)
     script::ExportCaller caller;
     script::CallOutcome outcome;
     if (!caller.call(words[0], arguments, outcome, error)) {
-        std::fprintf(stderr, "quillbox call: %s\n", error.c_str());
+        std::fprintf(stderr, "quillbox call: %s\n", script::utf8_message(error).c_str());
         return kExitError;
     }
-    std::printf("%s\n", outcome.transcript.c_str());
+    std::printf("%s\n", win::utf8_from_ansi(outcome.transcript).c_str());
     return kExitOk;
 }
 

@@ -1,10 +1,12 @@
 #include "cli/commands/DialogCommand.h"
 
 #include "script/caller/CallArgument.h"
+#include "script/OutsideText.h"
 #include "script/StepPlayer.h"
 #include "host/HostClasses.h"
 #include "host/HostWindow.h"
 #include "win/display/display.h"
+#include "win/kernel/CodePage1252.h"
 #include "win/windows.h"
 #include "win/user/LayerControl.h"
 #include "win/render/render.h"
@@ -17,6 +19,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 #include <unistd.h>
 
 namespace cli {
@@ -24,11 +28,11 @@ namespace {
 
 // Options every dialog subcommand takes.
 const DialogOption kCommonOptions[] = {
-    {"--title", true}, {"--position", true}, {"--3d", false},      {"--timeout", true},
-    {"--headless", false}, {"--snapshot", true}, {"--script", true},
+    {"--title", true}, {"--position", true}, {"--3d", false}, {"--timeout", true}, {"--headless", false},
+    {"--snapshot", true, OptionValue::AsGiven}, {"--script", true, OptionValue::AsGiven},
 };
 
-const DialogOption* find_option(const DialogCommandSpec& spec, const std::string& word)
+const DialogOption* option_named(const DialogCommandSpec& spec, const std::string& word)
 {
     for (const DialogOption& option : kCommonOptions)
         if (word == option.name)
@@ -43,6 +47,7 @@ bool parse_request(const DialogCommandSpec& spec, const std::vector<std::string>
                    std::string& error)
 {
     request.command = spec.name;
+    std::string text;
     bool options_done = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
@@ -55,7 +60,9 @@ bool parse_request(const DialogCommandSpec& spec, const std::vector<std::string>
                 error = "unexpected argument \"" + word + "\"";
                 return false;
             }
-            request.items.push_back(word);
+            if (!script::ansi_from_outside(word, "argument " + std::to_string(i + 1), text, error))
+                return false;
+            request.items.push_back(text);
             continue;
         }
         std::string name = word;
@@ -64,7 +71,7 @@ bool parse_request(const DialogCommandSpec& spec, const std::vector<std::string>
             name = word.substr(0, equals);
             inline_value = word.substr(equals + 1);
         }
-        const DialogOption* option = find_option(spec, name);
+        const DialogOption* option = option_named(spec, name);
         if (!option) {
             error = "unknown option " + name;
             return false;
@@ -75,38 +82,53 @@ bool parse_request(const DialogCommandSpec& spec, const std::vector<std::string>
                 return false;
             }
             request.flags.push_back(name);
-        } else if (inline_value) {
-            request.values[name].push_back(*inline_value);
-        } else if (i + 1 < arguments.size()) {
-            request.values[name].push_back(arguments[++i]);
-        } else {
+            continue;
+        }
+        if (!inline_value && i + 1 == arguments.size()) {
             error = name + " needs a value";
             return false;
         }
+        const std::string& given = inline_value ? *inline_value : arguments[++i];
+        if (option->kind == OptionValue::AsGiven)
+            text = given;
+        else if (!script::ansi_from_outside(given, "option " + name, text, error))
+            return false;
+        request.values[name].push_back(text);
     }
     return true;
 }
 
-void read_standard_input_items(DialogRequest& request)
+bool read_standard_input_items(DialogRequest& request, std::string& error)
 {
     if (isatty(STDIN_FILENO))
-        return;
+        return true;
+    const std::string all((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    std::string text;
+    if (!script::ansi_lines_from_outside(all, "standard input", text, error))
+        return false;
+    std::istringstream lines(text);
     std::string line;
-    while (std::getline(std::cin, line)) {
+    while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         request.items.push_back(line);
     }
+    return true;
 }
 
 // The robot's steps of --script: one a line, written as after '>' in a script.
 bool read_steps(const std::string& path, std::vector<script::ScriptLine>& steps, std::string& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
         error = "cannot open the script " + path;
         return false;
     }
+    const std::string utf8((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text;
+    if (!script::ansi_lines_from_outside(utf8, path, text, error))
+        return false;
+    std::istringstream in(text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r')
@@ -130,6 +152,47 @@ bool read_steps(const std::string& path, std::vector<script::ScriptLine>& steps,
             return false;
         }
         steps.push_back(std::move(step));
+    }
+    return true;
+}
+
+// 70000 as "70,000", as the messages about limits write numbers.
+std::string grouped(size_t number)
+{
+    std::string digits = std::to_string(number);
+    for (size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, ",");
+    return digits;
+}
+
+// Refuses what a dialog would cut: the exports keep their cutting rules, but
+// the command must not lose a user's input silently.
+bool within_limits(const DialogCommandSpec& spec, const DialogRequest& request, std::string& error)
+{
+    for (const auto& [name, values] : request.values) {
+        const DialogOption* option = option_named(spec, name);
+        for (const std::string& value : values)
+            if (option && option->kind == OptionValue::Text && value.size() > option->limit) {
+                error = name + " holds at most " + grouped(option->limit) + " characters, and this one has "
+                    + grouped(value.size()) + ": give a shorter text";
+                return false;
+            }
+    }
+    size_t total = 0;
+    for (size_t i = 0; i < request.items.size(); ++i) {
+        const size_t size = request.items[i].size();
+        if (size > kMaxItem) {
+            error = "item " + std::to_string(i + 1) + " has " + grouped(size) + " characters, and an item holds at most "
+                + grouped(kMaxItem) + ": give shorter items";
+            return false;
+        }
+        total += size + (i ? 1 : 0);
+    }
+    if (total > kMaxText) {
+        error = "the " + grouped(request.items.size()) + " items have " + grouped(total)
+            + " characters in all (one a line), and a dialog's list holds at most " + grouped(kMaxText)
+            + ": give fewer items, or split them over several dialogs";
+        return false;
     }
     return true;
 }
@@ -180,7 +243,7 @@ void print_answer(const DialogRequest& request, const DialogAnswer& answer)
     for (size_t i = 0; i < answer.lines.size(); ++i)
         out += (i ? separator : std::string()) + answer.lines[i];
     if (!answer.lines.empty())
-        std::printf("%s\n", out.c_str());
+        std::printf("%s\n", answer.outside_text ? out.c_str() : win::utf8_from_ansi(out).c_str());
 }
 
 // Shows the dialog with the display running; the exit code.
@@ -194,7 +257,7 @@ int show(const DialogCommandSpec& spec, const DialogRequest& request, const std:
     library.set_host(host_window.handle());
     std::string error;
     if (!library.load(error) || !apply_settings(library, request, error)) {
-        std::fprintf(stderr, "%s%s\n", who.c_str(), error.c_str());
+        std::fprintf(stderr, "%s%s\n", who.c_str(), script::utf8_message(error).c_str());
         return kExitError;
     }
     script::ScriptContext context;
@@ -232,7 +295,7 @@ int show(const DialogCommandSpec& spec, const DialogRequest& request, const std:
         next_line = player.next_step_line();
     }
     if (!shown) {
-        std::fprintf(stderr, "%s%s\n", who.c_str(), error.c_str());
+        std::fprintf(stderr, "%s%s\n", who.c_str(), script::utf8_message(error).c_str());
         return kExitError;
     }
     if (!failure.empty()) {
@@ -372,8 +435,10 @@ int run_dialog_command(const DialogCommandSpec& spec, const GlobalOptions& optio
         std::fprintf(stderr, "%s%s (quillbox %s --help)\n", who.c_str(), error.c_str(), spec.name);
         return kExitError;
     }
-    if (spec.takes_items && request.items.empty())
-        read_standard_input_items(request);
+    if (spec.takes_items && request.items.empty() && !read_standard_input_items(request, error)) {
+        std::fprintf(stderr, "%s%s\n", who.c_str(), error.c_str());
+        return kExitError;
+    }
     // The exports take items one a line: a line end inside an item would
     // split it into two.
     for (const std::string& item : request.items)
@@ -382,6 +447,10 @@ int run_dialog_command(const DialogCommandSpec& spec, const GlobalOptions& optio
                          who.c_str());
             return kExitError;
         }
+    if (!within_limits(spec, request, error)) {
+        std::fprintf(stderr, "%s%s\n", who.c_str(), error.c_str());
+        return kExitError;
+    }
     std::vector<script::ScriptLine> steps;
     if (request.has("--script") && !read_steps(request.value("--script"), steps, error)) {
         std::fprintf(stderr, "%s%s\n", who.c_str(), error.c_str());

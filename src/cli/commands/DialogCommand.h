@@ -35,6 +35,9 @@ struct DialogRequest {
 struct DialogAnswer {
     bool confirmed = false;
     std::vector<std::string> lines; // printed one a line (or joined by --separator)
+    // The lines are the layer's code page 1252 and leave as UTF-8, unless
+    // they are outside text already (a table's own values, as it stores them).
+    bool outside_text = false;
 };
 
 // The library as a dialog subcommand calls it: the loaded exports and the
@@ -50,9 +53,21 @@ private:
     win::HWND m_host = 0;
 };
 
+// What the command can give a dialog before the dialog would cut it: the
+// exports keep their own cutting rules, the command refuses instead.
+constexpr size_t kMaxText = 32767;  // a TextString, so a list's items in all
+constexpr size_t kMaxItem = 1023;   // a line read back through a 1024-byte buffer
+
+// How an option's value crosses the edge: text is converted from UTF-8 to
+// code page 1252 (and refused when it cannot be); a path or a table's own
+// names are kept as given.
+enum class OptionValue { Text, AsGiven };
+
 struct DialogOption {
     const char* name;  // "--value"
     bool takes_value;
+    OptionValue kind = OptionValue::Text;
+    size_t limit = kMaxText; // characters of a text value, after conversion
 };
 
 struct DialogCommandSpec {

@@ -12,7 +12,7 @@ namespace {
 // GETSTRING and GETPASSWORD: the same call, a plain or a password edit.
 template <host::Export TextEntry> DialogCommandSpec text_entry(const char* name)
 {
-    return {name, {{"--text", true}}, false,
+    return {name, {{"--text", true, OptionValue::Text, kMaxItem}}, false,
             [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string&) {
                 int16_t cancelled = 0;
                 const char* text = library.function<TextEntry>()(
@@ -90,11 +90,17 @@ int run_number(const GlobalOptions& options, const std::vector<std::string>& arg
 int run_lines(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"lines", {{"--text", true}, {"--wrap", false}}, false,
-        [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string&) {
+        [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             // The edit keeps CR LF line ends; the shell's are LF.
             std::string initial;
             for (char c : request.value("--text"))
                 initial += c == '\n' ? std::string("\r\n") : std::string(1, c);
+            // The edit holds 32,766 bytes with its terminating NUL (line ends count two).
+            if (initial.size() > kMaxText - 1) {
+                error = "--text holds at most 32,766 characters (a line end counts two), and this one has "
+                    + std::to_string(initial.size()) + ": give a shorter text";
+                return false;
+            }
             int16_t cancelled = 0;
             const char* text = library.function<exports::GETLINES>()(
                 library.parent(), request.value("--title").c_str(), initial.c_str(), request.has("--wrap") ? 1 : 0,

@@ -29,7 +29,7 @@ int run_login(const GlobalOptions& options, const std::vector<std::string>& argu
 int run_search(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"search",
-        {{"--value", true}, {"--field", true}, {"--case-sensitive", false}, {"--exact", false}, {"--pattern", false},
+        {{"--value", true, OptionValue::Text, kMaxItem}, {"--field", true, OptionValue::Text, kMaxItem}, {"--case-sensitive", false}, {"--exact", false}, {"--pattern", false},
          {"--separator", true}},
         true, [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             if (request.has("--exact") && request.has("--pattern")) {

@@ -8,7 +8,8 @@ namespace cli {
 namespace {
 
 const std::vector<DialogOption> kListOptions = {
-    {"--selected", true}, {"--sort", true}, {"--wide", false}, {"--separator", true}, {"--index", false},
+    {"--selected", true, OptionValue::Text, kMaxItem}, {"--sort", true}, {"--wide", false}, {"--separator", true},
+    {"--index", false},
 };
 
 std::vector<DialogOption> list_options(std::vector<DialogOption> more = {})
@@ -80,7 +81,7 @@ int run_list(const GlobalOptions& options, const std::vector<std::string>& argum
 
 int run_columns(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
-    DialogCommandSpec spec {"columns", list_options({{"--column", true}, {"--print-column", true}}), true,
+    DialogCommandSpec spec {"columns", list_options({{"--column", true, OptionValue::Text, kMaxItem}, {"--print-column", true}}), true,
         [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             const std::vector<std::string>& headings = request.all("--column");
             if (headings.size() > 2) {
@@ -125,16 +126,26 @@ int run_multi(const GlobalOptions& options, const std::vector<std::string>& argu
 
 int run_checks(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
-    DialogCommandSpec spec {"checks", {{"--selected", true}, {"--wide", false}, {"--separator", true}, {"--index", false}},
+    DialogCommandSpec spec {"checks",
+        {{"--selected", true, OptionValue::Text, kMaxItem}, {"--wide", false}, {"--separator", true}, {"--index", false}},
         true, [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
-            std::string properties;
+            // One "name,state" line a property, with no line end after the
+            // last: a trailing one would be read as one more, empty, box.
+            std::vector<std::string> lines;
             for (const std::string& item : request.items) {
                 if (item.find_first_of(",\n") != std::string::npos) {
                     error = "a check box name cannot hold a comma: \"" + item + "\"";
                     return false;
                 }
                 bool on = item_index(request.all("--selected"), item) != 0;
-                properties += item + (on ? ",1\n" : ",0\n");
+                lines.push_back(item + (on ? ",1" : ",0"));
+            }
+            const std::string properties = join_lines(lines);
+            if (properties.size() > kMaxText) {
+                error = "the check boxes' names and states take " + std::to_string(properties.size())
+                    + " characters (\"name,0\" one a line), and the dialog holds at most 32,767: give fewer names, "
+                      "or split them over several dialogs";
+                return false;
             }
             const char* result = library.function<exports::QBGETCHECKBOXES>()(
                 library.parent(), request.value("--title").c_str(), properties.c_str());

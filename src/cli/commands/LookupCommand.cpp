@@ -103,6 +103,7 @@ bool show_lookup(const DialogLibrary& library, const DialogRequest& request, Dia
         return false;
     }
     answer.confirmed = true;
+    answer.outside_text = true; // the table's values as it stores them
     answer.lines.push_back(join_fields(values));
     return true;
 }
@@ -111,7 +112,8 @@ bool show_lookup(const DialogLibrary& library, const DialogRequest& request, Dia
 
 int run_lookup(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
-    DialogCommandSpec spec {"lookup", {{"--table", true}, {"--columns", true}, {"--key", true}}, false, show_lookup};
+    DialogCommandSpec spec {"lookup", {{"--table", true, OptionValue::AsGiven}, {"--columns", true, OptionValue::AsGiven},
+                                      {"--key", true, OptionValue::AsGiven}}, false, show_lookup};
     return run_dialog_command(spec, options, arguments);
 }
 

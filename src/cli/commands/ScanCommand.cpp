@@ -3,6 +3,7 @@
 #include "cli/commands/Commands.h"
 #include "cli/commands/DialogCommand.h"
 #include "cli/commands/LinuxPaths.h"
+#include "script/OutsideText.h"
 #include "win/windows.h"
 
 #include <cstdint>
@@ -64,7 +65,7 @@ int run_scan_methods(const GlobalOptions&, const std::vector<std::string>& argum
     for (const char* p = text ? text : ""; *p; ++p)
         if (*p != '\r')
             lines += *p;
-    std::printf("%s%s", lines.c_str(), !lines.empty() && lines.back() == '\n' ? "" : "\n");
+    std::printf("%s%s", script::utf8_message(lines).c_str(), !lines.empty() && lines.back() == '\n' ? "" : "\n");
     return kExitOk;
 }
 

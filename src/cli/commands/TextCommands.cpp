@@ -2,6 +2,8 @@
 // from the shell.
 #include "cli/commands/Commands.h"
 #include "cli/commands/DialogCommand.h"
+#include "script/OutsideText.h"
+#include "win/kernel/CodePage1252.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -29,8 +31,24 @@ bool fail(const std::string& message)
     return false;
 }
 
+// A text operand in the library's code page 1252, refused rather than cut
+// when the library's 32,767-character texts could not hold it.
+bool operand(const std::string& utf8, const std::string& where, bool lines, TextRequest& request)
+{
+    std::string text, error;
+    if (!(lines ? script::ansi_lines_from_outside(utf8, where, text, error)
+                : script::ansi_from_outside(utf8, where, text, error)))
+        return fail(error);
+    if (text.size() > kMaxText)
+        return fail(where + " has " + std::to_string(text.size()) + " characters, and a text holds at most 32,767: "
+                    "give a shorter text, or split it");
+    request.words.push_back(std::move(text));
+    return true;
+}
+
 bool parse_text_request(const std::vector<std::string>& arguments, TextRequest& request)
 {
+    std::string error;
     for (size_t i = 1; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
         auto value = [&](std::string& out) {
@@ -68,11 +86,16 @@ bool parse_text_request(const std::vector<std::string>& arguments, TextRequest& 
             std::string all((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
             if (!all.empty() && all.back() == '\n')
                 all.pop_back();
-            request.words.push_back(all);
-        } else {
-            request.words.push_back(word);
+            if (!operand(all, "standard input", true, request))
+                return false;
+        } else if (!operand(word, "argument " + std::to_string(i + 1), false, request)) {
+            return false;
         }
     }
+    std::string chars;
+    if (!script::ansi_from_outside(request.chars, "option --chars", chars, error))
+        return fail(error);
+    request.chars = chars;
     return true;
 }
 
@@ -120,7 +143,7 @@ int run_text(const GlobalOptions&, const std::vector<std::string>& arguments)
             return kExitError;
         pattern_mode();
         const char* result = library.function<exports::QBSTRINGREPLACEALL>()(w[0].c_str(), w[1].c_str(), w[2].c_str());
-        std::printf("%s\n", result ? result : "");
+        std::printf("%s\n", win::utf8_from_ansi(result ? result : "").c_str());
         return kExitOk;
     }
     if (what == "search") {
@@ -137,14 +160,14 @@ int run_text(const GlobalOptions&, const std::vector<std::string>& arguments)
             return kExitCancel;
         std::printf("%d\n", position);
         if (request.pattern)
-            std::printf("%s\n", found);
+            std::printf("%s\n", win::utf8_from_ansi(found).c_str());
         return kExitOk;
     }
     if (what == "strip") {
         if (!operands(request, 1, "strip TEXT [--chars SET] [--leading | --trailing]"))
             return kExitError;
         const char* result = library.function<exports::QBSTRINGSTRIP>()(w[0].c_str(), request.chars.c_str(), request.strip_mode);
-        std::printf("%s\n", result ? result : "");
+        std::printf("%s\n", win::utf8_from_ansi(result ? result : "").c_str());
         return kExitOk;
     }
     fail("unknown text command " + what);

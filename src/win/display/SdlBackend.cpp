@@ -1,6 +1,7 @@
 #include "win/display/SdlBackend.h"
 
 #include "win/display/SdlKeys.h"
+#include "win/kernel/CodePage1252.h"
 #include "win/kernel/kernel.h"
 #include "win/render/render.h"
 
@@ -15,6 +16,7 @@ std::string caption_of(HWND hwnd)
 {
     char text[256] = {};
     GetWindowText(hwnd, text, sizeof text);
+    // SDL gives the title to the desktop as UTF-8 (_NET_WM_NAME on X11).
     return utf8_from_ansi(text);
 }
 
@@ -73,10 +75,12 @@ Status SdlBackend::open()
                           [](std::string* text) {
                               if (!SDL_HasClipboardText())
                                   return false;
+                              // Desktop text the code page cannot hold is no CF_TEXT.
                               char* utf8 = SDL_GetClipboardText();
-                              *text = ansi_from_utf8(utf8);
+                              AnsiConversion ansi = ansi_from_utf8(utf8 ? utf8 : "");
                               SDL_free(utf8);
-                              return true;
+                              *text = std::move(ansi.text);
+                              return static_cast<bool>(ansi);
                           }});
     return Status::success();
 }

@@ -16,6 +16,7 @@
 #include "win/display/SdlBackend.h"
 
 #include "win/display/SdlKeys.h"
+#include "win/kernel/CodePage1252.h"
 
 namespace win::display {
 namespace {
@@ -101,7 +102,9 @@ void SdlBackend::key(const SDL_KeyboardEvent& event)
 void SdlBackend::text(const SDL_TextInputEvent& event)
 {
     const bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
-    for (char c : ansi_from_utf8(event.text)) {
+    // Text the code page cannot hold (an input method's 日本) types nothing:
+    // an edit of the layer has no way to show it.
+    for (char c : ansi_from_utf8(event.text).text) {
         WORD vk = 0;
         bool needs_shift = false;
         const bool keyed = m_pending_key != SDLK_UNKNOWN && char_to_vk(c, &vk, &needs_shift)

@@ -1,6 +1,5 @@
 #include "win/display/SdlKeys.h"
 
-#include "win/gdi/Charset.h"
 #include "win/user/user.h"
 
 namespace win::display {
@@ -58,49 +57,6 @@ bool types_character(SDL_Keycode key)
     const WORD vk = virtual_key_of(key);
     return vk == VK_SPACE || (vk >= VK_OEM_1 && vk <= VK_OEM_3) || (vk >= VK_OEM_4 && vk <= VK_OEM_7)
         || (vk >= VK_NUMPAD0 && vk <= VK_DIVIDE && vk != VK_SEPARATOR);
-}
-
-std::string ansi_from_utf8(const char* text)
-{
-    std::string out;
-    if (!text)
-        return out;
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p) {
-        uint32_t code = *p;
-        int extra = code < 0x80 ? 0 : code < 0xE0 ? 1 : code < 0xF0 ? 2 : 3;
-        code &= extra == 0 ? 0x7F : extra == 1 ? 0x1F : extra == 2 ? 0x0F : 0x07;
-        ++p;
-        for (; extra > 0 && (*p & 0xC0) == 0x80; --extra, ++p)
-            code = (code << 6) | (*p & 0x3F);
-        if (extra > 0)
-            continue; // a broken sequence
-        for (int ansi = 1; ansi < 256; ++ansi)
-            if (gdi::ansi_to_unicode(static_cast<unsigned char>(ansi)) == code) {
-                out.push_back(static_cast<char>(ansi));
-                break;
-            }
-    }
-    return out;
-}
-
-std::string utf8_from_ansi(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        const uint32_t code = gdi::ansi_to_unicode(static_cast<unsigned char>(c));
-        if (code < 0x80) {
-            out.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-    }
-    return out;
 }
 
 } // namespace win::display

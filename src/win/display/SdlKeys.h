@@ -5,8 +5,6 @@
 
 #include <SDL.h>
 
-#include <string>
-
 namespace win::display {
 
 // The virtual key of a key code; 0 for a key the layer has no name for.
@@ -14,10 +12,5 @@ WORD virtual_key_of(SDL_Keycode key);
 // Whether the key types a character (letters, digits, punctuation, space,
 // the keypad's digits and operators): its character comes as text input.
 bool types_character(SDL_Keycode key);
-
-// Text input (UTF-8) as the layer's ANSI characters (code page 1252);
-// characters that have no ANSI form are left out.
-std::string ansi_from_utf8(const char* text);
-std::string utf8_from_ansi(const std::string& text);
 
 } // namespace win::display

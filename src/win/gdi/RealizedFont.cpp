@@ -1,6 +1,6 @@
 #include "win/gdi/RealizedFont.h"
 
-#include "win/gdi/Charset.h"
+#include "win/kernel/CodePage1252.h"
 
 #include FT_OUTLINE_H
 #include FT_SIZES_H
@@ -126,7 +126,7 @@ Glyph RealizedFont::load_glyph(unsigned char character, bool render)
     Glyph result;
     FT_Face face = m_face->face();
     FT_Activate_Size(m_size);
-    FT_UInt index = FT_Get_Char_Index(face, ansi_to_unicode(character));
+    FT_UInt index = FT_Get_Char_Index(face, unicode_from_ansi(character));
     if (FT_Load_Glyph(face, index, kLoadFlags) != 0 && FT_Load_Glyph(face, 0, kLoadFlags) != 0)
         return result;
 

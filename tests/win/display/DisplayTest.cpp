@@ -124,14 +124,4 @@ TEST(DisplayKeys, DesktopKeysMapToVirtualKeys)
     }
 }
 
-TEST(DisplayKeys, TextTravelsBetweenUtf8AndAnsi)
-{
-    EXPECT_EQ(ansi_from_utf8("hello"), "hello");
-    EXPECT_EQ(ansi_from_utf8("caf\xC3\xA9 \xE2\x82\xAC"), "caf\xE9 \x80"); // é and the euro sign
-    EXPECT_EQ(ansi_from_utf8("\xE4\xB8\xAD"), "") << "no ANSI form: left out";
-    EXPECT_EQ(ansi_from_utf8("a\xC3"), "a") << "a broken sequence is dropped";
-    EXPECT_EQ(ansi_from_utf8(nullptr), "");
-    EXPECT_EQ(utf8_from_ansi("caf\xE9 \x80"), "caf\xC3\xA9 \xE2\x82\xAC");
-}
-
 } // namespace
