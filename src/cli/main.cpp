@@ -70,6 +70,13 @@ int main(int argc, char** argv)
                 std::printf("%s\n", command.help);
                 return 0;
             }
+            // A prefix that cannot hold the settings stops the command before
+            // any dialog; the library alone would carry on without them.
+            if (const std::string problem = win::prefix_problem(); !problem.empty()) {
+                std::fprintf(stderr, "quillbox: %s: give --prefix a folder that can be created and written\n",
+                             problem.c_str());
+                return cli::kExitError;
+            }
             return command.run(options, rest);
         }
     std::fprintf(stderr, "quillbox: unknown command %s\n", name.c_str());

@@ -6,6 +6,7 @@
 #include "host/HostClasses.h"
 #include "host/HostWindow.h"
 #include "win/display/display.h"
+#include "win/kernel/AtomicFile.h"
 #include "win/kernel/CodePage1252.h"
 #include "win/windows.h"
 #include "win/user/LayerControl.h"
@@ -449,6 +450,10 @@ int run_dialog_command(const DialogCommandSpec& spec, const GlobalOptions& optio
         }
     if (!within_limits(spec, request, error)) {
         std::fprintf(stderr, "%s%s\n", who.c_str(), error.c_str());
+        return kExitError;
+    }
+    if (request.has("--snapshot") && !win::is_writable_target(request.value("--snapshot"), &error)) {
+        std::fprintf(stderr, "%s--snapshot: %s\n", who.c_str(), error.c_str());
         return kExitError;
     }
     std::vector<script::ScriptLine> steps;

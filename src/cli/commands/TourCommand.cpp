@@ -4,10 +4,10 @@
 #include "cli/commands/Commands.h"
 #include "script/ScriptRunner.h"
 #include "win/display/display.h"
+#include "win/kernel/AtomicFile.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -63,7 +63,9 @@ int run_tour(const GlobalOptions& options, const std::vector<std::string>& argum
     const bool on_screen = win::display::running_display() == "sdl";
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    std::ofstream file(folder + "/transcript.txt");
+    // The transcript file is written whole at the end, the way every file is
+    // (a link followed, a pipe written in place, a folder refused).
+    std::ostringstream file;
     TeeBuffer tee(std::cout.rdbuf(), file.rdbuf());
     std::ostream transcript(&tee);
 
@@ -80,6 +82,10 @@ int run_tour(const GlobalOptions& options, const std::vector<std::string>& argum
     }
     transcript.flush();
     win::display::stop_display();
+    if (!win::replace_file_atomically(folder + "/transcript.txt", file.str(), &error)) {
+        std::fprintf(stderr, "quillbox tour: %s\n", error.c_str());
+        return kExitError;
+    }
     if (passed)
         std::printf("The tour's pictures and transcript are in %s/\n", folder.c_str());
     return passed ? kExitOk : kExitCancel;

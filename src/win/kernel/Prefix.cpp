@@ -3,7 +3,8 @@
 // The folder is $QUILLBOX_PREFIX, else ~/.quillbox, until set_prefix_directory
 // names another. On first use (after each change) the folder is created with
 // drive_c, a default system.ini and an empty win.ini, each only when missing,
-// so nothing a user wrote is ever replaced.
+// so nothing a user wrote is ever replaced. A folder that cannot be created
+// or written is no prefix: the layer says so once and runs on the defaults.
 //
 // system.ini is read through a cache that is checked against the file's
 // identity, size and modification time on every use, so an edit takes effect
@@ -21,7 +22,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -43,6 +47,8 @@ struct FileIdentity {
 struct PrefixState {
     std::string path;           // empty until first use
     bool prepared = false;
+    std::string problem;        // why the folder cannot serve, after preparing
+    bool problem_told = false;  // reported, or asked for by a host that reports it
     unsigned generation = 1;
     IniFile system_ini;
     bool system_loaded = false;
@@ -142,12 +148,50 @@ std::string default_setting(const std::string& prefix, std::string_view section,
     return {};
 }
 
-void prepare(const std::string& prefix)
+// Whether a file can be created in folder: the real question, since
+// permission bits do not bind root and a read-only mount shows none.
+bool can_write_in(const std::string& folder, int& error)
 {
-    std::error_code ignored;
-    std::filesystem::create_directories(prefix + "/drive_c", ignored);
+    std::string probe = folder + "/.quillbox-probe-XXXXXX";
+    int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+// Creates what is missing; why the folder cannot serve as a prefix, or empty.
+std::string prepare(const std::string& prefix)
+{
+    const std::string named = "the prefix " + prefix;
+    struct stat info {};
+    if (::stat(prefix.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+        return named + " is not a folder";
+    std::error_code created;
+    std::filesystem::create_directories(prefix + "/drive_c", created);
+    if (created)
+        return named + " cannot be created: " + created.message();
+    int error = 0;
+    if (!can_write_in(prefix, error))
+        return named + " cannot be written: " + std::strerror(error);
     create_file_once(prefix + "/system.ini", default_system_ini(prefix));
     create_file_once(prefix + "/win.ini", "");
+    return {};
+}
+
+PrefixState& prepared_state()
+{
+    PrefixState& prefix = state();
+    if (prefix.path.empty())
+        prefix.path = default_prefix();
+    if (!prefix.prepared) {
+        prefix.prepared = true;
+        prefix.problem = prepare(prefix.path);
+    }
+    return prefix;
 }
 
 FileIdentity identity_of(const std::string& path)
@@ -186,14 +230,19 @@ const IniFile& current_system_ini()
 
 std::string prefix_directory()
 {
-    PrefixState& prefix = state();
-    if (prefix.path.empty())
-        prefix.path = default_prefix();
-    if (!prefix.prepared) {
-        prefix.prepared = true;
-        prepare(prefix.path);
+    PrefixState& prefix = prepared_state();
+    if (!prefix.problem.empty() && !prefix.problem_told) {
+        prefix.problem_told = true;
+        std::fprintf(stderr, "quillbox: %s; running on the built-in settings\n", prefix.problem.c_str());
     }
     return prefix.path;
+}
+
+std::string prefix_problem()
+{
+    PrefixState& prefix = prepared_state();
+    prefix.problem_told = true;
+    return prefix.problem;
 }
 
 void set_prefix_directory(std::string_view host_path)
@@ -201,6 +250,8 @@ void set_prefix_directory(std::string_view host_path)
     PrefixState& prefix = state();
     prefix.path = host_path.empty() ? default_prefix() : normalise_folder(std::string(host_path));
     prefix.prepared = false;
+    prefix.problem.clear();
+    prefix.problem_told = false;
     prefix.system_loaded = false;
     ++prefix.generation;
     ++prefix.settings_generation;

@@ -17,7 +17,13 @@ namespace win {
 // It is created with a default system.ini and an empty win.ini on first use.
 
 // The prefix folder as a host path (no trailing slash). Creates it on first use.
+// A prefix that cannot be created or written is reported once on standard
+// error, and the layer runs on its built-in settings.
 std::string prefix_directory();
+// Why the prefix cannot be used ("the prefix /proc/nope cannot be created:
+// No such file or directory"), after preparing it; empty when it can. A host
+// that asks reports it itself: the layer then says nothing.
+std::string prefix_problem();
 // Makes the layer use another prefix from now on (tests, --prefix). Drops every
 // cached setting and resets the DOS namespace (drives, current directories).
 void set_prefix_directory(std::string_view host_path);

@@ -1,11 +1,13 @@
-// PNG files through libpng's simplified interface. A snapshot is written to
-// a temporary file beside the target and renamed over it, so a reader never
-// sees half a picture.
+// PNG files through libpng's simplified interface. A snapshot is encoded in
+// memory and written with the kernel's whole-file writer, so a reader never
+// sees half a picture and a device (/dev/null) or a pipe is written, never
+// replaced.
 #include "win/render/render.h"
 
 #include <png.h>
 
-#include <cstdio>
+#include "win/kernel/AtomicFile.h"
+
 #include <cstring>
 
 namespace win::render {
@@ -22,19 +24,19 @@ bool write_png(const std::string& path, const Bitmap& bitmap, std::string& error
     image.width = static_cast<png_uint_32>(bitmap.width);
     image.height = static_cast<png_uint_32>(bitmap.height);
     image.format = PNG_FORMAT_RGBA;
-    const std::string temporary = path + ".part";
     const int row_bytes = bitmap.stride * static_cast<int>(sizeof(uint32_t));
-    if (!png_image_write_to_file(&image, temporary.c_str(), 0, bitmap.pixels.data(), row_bytes, nullptr)) {
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, bitmap.pixels.data(), row_bytes, nullptr)) {
         error = "cannot write " + path + ": " + image.message;
-        std::remove(temporary.c_str());
         return false;
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        std::remove(temporary.c_str());
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), row_bytes, nullptr)) {
+        error = "cannot write " + path + ": " + image.message;
         return false;
     }
-    return true;
+    bytes.resize(size);
+    return replace_file_atomically(path, bytes, &error);
 }
 
 bool read_png(const std::string& path, Bitmap& bitmap, std::string& error)
