@@ -112,8 +112,25 @@ class TextExports(unittest.TestCase):
         self.assertEqual(quillbox.QBGETLONGVAR("big"), 100000)
 
     def test_text_outside_the_code_page_is_refused_before_the_call(self):
-        with self.assertRaises(UnicodeEncodeError):
-            quillbox.QBSETSTRINGVAR("name", "\u4e2d")
+        quillbox.QBSETSTRINGVAR("name", "before")
+        for text, named in (("\u4e2d", "U+4E2D"), ("ok \u65e5\u672c", "U+65E5 '\u65e5' (position 3)")):
+            with self.assertRaises(quillbox.QuillboxTextError) as refused:
+                quillbox.QBSETSTRINGVAR("name", text)
+            self.assertIn(named, str(refused.exception))
+            self.assertIsInstance(refused.exception, UnicodeEncodeError)
+        self.assertEqual(quillbox.QBGETSTRINGVAR("name"), "before")
+
+    def test_every_code_page_character_round_trips(self):
+        # The euro sign and the other characters of 0x80-0x9F, and the five
+        # undefined bytes as the C1 controls of the same value.
+        quillbox.QBSETSTRINGVAR(b"all", bytes(range(1, 256)))
+        text = quillbox.QBGETSTRINGVAR("all")
+        self.assertEqual(len(text), 255)
+        self.assertEqual(text[0x7E:0x81], "\x7f\u20ac\x81")  # bytes 0x7F, 0x80, 0x81
+        quillbox.QBSETSTRINGVAR("again", text)
+        self.assertEqual(quillbox.QBGETSTRINGVAR("again"), text)
+        quillbox.QBSETSTRINGVAR("price", "5 \u20ac")
+        self.assertEqual(quillbox.QBGETSTRINGVAR("price"), "5 \u20ac")
 
 
 class ScriptedDialog(unittest.TestCase):

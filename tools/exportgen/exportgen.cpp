@@ -157,15 +157,41 @@ void write_caller(const std::vector<ExportRow>& rows, std::ostream& out)
 // loading the library, converting text, and the friendly error for an export
 // the loaded library does not have.
 const char* const kPythonRuntime = R"PY(
+import codecs
 import ctypes
 import os
 import subprocess
 
 ENCODING = "cp1252"  # the library's text is 8-bit Windows ANSI
 
+# The five bytes the code page leaves undefined travel as the C1 controls of
+# the same value, both ways, as everywhere else the layer meets UTF-8.
+_UNDEFINED = "\x81\x8d\x8f\x90\x9d"
+
 
 class QuillboxError(Exception):
     """The library cannot be loaded, or lacks the export that was called."""
+
+
+class QuillboxTextError(QuillboxError, UnicodeEncodeError):
+    """A text holds a character code page 1252 cannot hold; never replaced."""
+
+    def __str__(self):
+        character = self.object[self.start]
+        return "the character U+%04X '%s' (position %d) has no Windows-1252 form" % (
+            ord(character), character, self.start)
+
+
+def _code_page_rule(error):
+    if isinstance(error, UnicodeDecodeError):
+        return "".join(chr(byte) for byte in error.object[error.start:error.end]), error.end
+    character = error.object[error.start]
+    if character in _UNDEFINED:
+        return bytes([ord(character)]), error.start + 1
+    raise QuillboxTextError(ENCODING, error.object, error.start, error.start + 1, "no Windows-1252 form")
+
+
+codecs.register_error("quillbox-code-page", _code_page_rule)
 
 
 _CTYPES = {
@@ -231,7 +257,7 @@ def available():
 
 def _argument(kind, value):
     if kind == "str" and isinstance(value, str):
-        return value.encode(ENCODING)
+        return value.encode(ENCODING, "quillbox-code-page")
     return value
 
 
@@ -243,7 +269,7 @@ def _call(name, *arguments):
     result, kinds = _EXPORTS[name]
     value = function(*(_argument(kind, a) for kind, a in zip(kinds, arguments)))
     if result == "str":
-        return (value or b"").decode(ENCODING, errors="replace")
+        return (value or b"").decode(ENCODING, "quillbox-code-page")
     return value
 
 
@@ -284,7 +310,8 @@ void write_python(const std::vector<ExportRow>& rows, std::ostream& out)
 {
     out << "\"\"\"quillbox: the exports of libquillbox.so, called through ctypes.\n\n"
            "Generated from src/quillbox/frame/exports.tab by tools/exportgen; do not edit.\n"
-           "Text arguments are str (encoded as ENCODING) or bytes; None passes a null pointer,\n"
+           "Text arguments are str (encoded as ENCODING; a character it cannot hold raises\n"
+           "QuillboxTextError, naming it) or bytes; None passes a null pointer,\n"
            "which reads as empty. Text results are str. Pointer parameters take a\n"
            "ctypes.c_int16 or ctypes.c_int32, which holds what the export wrote.\n"
            "The library is loaded on the first call, or by load(path=None, prefix=None).\n\"\"\"\n";

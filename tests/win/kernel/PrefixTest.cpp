@@ -153,5 +153,42 @@ TEST_F(PrefixTest, NewPrefixResetsDrivesAndCurrentDirectories)
     EXPECT_EQ(win::dos_to_host_path("C:\\X"), other.path() + "/drive_c/X");
 }
 
+TEST_F(PrefixTest, AFolderThatCannotServeIsNamedAndTheDefaultsHold)
+{
+    m_prefix.write_file("a-file", "x");
+    struct Case {
+        const char* id;
+        std::string path;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"in-proc", "/proc/quillbox-nope", "cannot be created"},
+        {"a-file", host("a-file"), "is not a folder"},
+        {"below-a-file", host("a-file/prefix"), "cannot be created"},
+    };
+    for (const Case& c : cases) {
+        win::set_prefix_directory(c.path);
+        const std::string problem = win::prefix_problem();
+        EXPECT_NE(problem.find("the prefix " + c.path + " " + c.problem), std::string::npos) << c.id << ": " << problem;
+        EXPECT_EQ(win::system_setting("Display", "Width"), "1024") << c.id;
+        EXPECT_EQ(win::system_setting("Drives", "Z"), "/") << c.id;
+    }
+    win::set_prefix_directory(m_prefix.path());
+    EXPECT_EQ(win::prefix_problem(), "");
+}
+
+TEST_F(PrefixTest, TheLayerAloneReportsABadPrefixOnce)
+{
+    win::set_prefix_directory("/proc/quillbox-nope");
+    testing::internal::CaptureStderr();
+    win::prefix_directory();
+    win::prefix_directory();
+    win::system_setting("Display", "Width");
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("/proc/quillbox-nope cannot be created"), std::string::npos) << told;
+    EXPECT_EQ(told.find("quillbox:"), told.rfind("quillbox:")) << "reported more than once: " << told;
+    win::set_prefix_directory(m_prefix.path());
+}
+
 } // namespace
 } // namespace kernel_tests
