@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* kPathRules =
-    "\npaths:\n"
+    "paths:\n"
     "  Options that take files take Linux paths; a missing file is an error\n"
     "  (\"no such file: PATH\", exit 255). Inside, the library sees DOS paths: the\n"
     "  drives of the prefix's system.ini (C: = PREFIX/drive_c, Z: = /, so any Linux\n"
@@ -29,6 +29,19 @@ void print_usage(FILE* out)
         "commands:\n");
     for (const cli::Command& command : cli::commands())
         std::fprintf(out, "  %-14s %s\n", command.name, command.summary);
+    std::fprintf(out,
+        "\ntext:\n"
+        "  Arguments, standard input, scripts and answers are UTF-8; the library's\n"
+        "  text is Windows-1252. A character it cannot hold (\"日本\"), or input that\n"
+        "  is not UTF-8, stops the command with exit 255, naming it and where it was.\n"
+        "limits:\n"
+        "  Input a dialog would cut is refused with exit 255: a list over 32,767\n"
+        "  characters (its items one a line), an item or --text over 1,023, more check\n"
+        "  boxes than the dialog holds; quillbox text refuses texts over 32,767.\n"
+        "files:\n"
+        "  A prefix that cannot be created or written is an error (exit 255). Files are\n"
+        "  written whole: a link is followed, a device or FIFO (/dev/stdout) written in\n"
+        "  place, a folder or socket refused.\n");
     std::fprintf(out, "%s", kPathRules);
     std::fprintf(out, "\nquillbox COMMAND --help describes each.\n");
 }
