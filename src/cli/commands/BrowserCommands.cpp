@@ -50,7 +50,7 @@ bool parse_colour(const std::string& text, int32_t& colour)
 
 int run_open(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
-    DialogCommandSpec spec {"open", {{"--text", true}, {"--filename", true}, {"--selected", true}, {"--filter", true},
+    DialogCommandSpec spec {"open", {{"--text", true}, {"--filename", true, OptionValue::AsGiven}, {"--selected", true}, {"--filter", true},
                                      {"--multiple", false}, {"--no-aliases", false}, {"--dos-paths", false}},
         false, [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             const std::string filters = filters_of(request, error);
@@ -72,7 +72,11 @@ int run_open(const GlobalOptions& options, const std::vector<std::string>& argum
             if (!answer.confirmed)
                 return true;
             answer.lines = split_lines(chosen);
-            return request.has("--dos-paths") || linux_paths_of(answer.lines, error);
+            if (request.has("--dos-paths"))
+                return true;
+            // Linux paths are the file system's own bytes, printed as they are.
+            answer.outside_text = true;
+            return linux_paths_of(answer.lines, error);
         }};
     return run_dialog_command(spec, options, arguments);
 }

@@ -140,6 +140,12 @@ AnsiConversion ansi_from_utf8(std::string_view utf8)
     return result;
 }
 
+size_t decode_utf8(std::string_view text, size_t offset, char32_t& code)
+{
+    ConversionError ignored;
+    return offset < text.size() ? decode_one(text, offset, code, ignored) : 0;
+}
+
 bool is_valid_utf8(std::string_view text)
 {
     for (size_t offset = 0; offset < text.size();) {

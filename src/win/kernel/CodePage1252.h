@@ -49,6 +49,10 @@ struct AnsiConversion {
 
 AnsiConversion ansi_from_utf8(std::string_view utf8);
 
+// Decodes the UTF-8 sequence at text[offset] into code: its length in bytes,
+// or 0 when the bytes there are not a well-formed sequence.
+size_t decode_utf8(std::string_view text, size_t offset, char32_t& code);
+
 // Whether text is well-formed UTF-8 (whatever its characters).
 bool is_valid_utf8(std::string_view text);
 

@@ -1,10 +1,9 @@
 // File names between the host and the DOS namespace.
 //
 // Host file names are UTF-8; names inside the layer are Windows ANSI (code
-// page 1252), as the exports take them. This is the narrow converter the
-// namespace needs: strict UTF-8 (no overlong forms, surrogates or code points
-// past U+10FFFF) and the 1252 table, whose five undefined bytes (0x81, 0x8D,
-// 0x8F, 0x90, 0x9D) stand for no character in either direction.
+// page 1252), as the exports take them. What the namespace needs of the one
+// converter (CodePage1252.h): a name's characters one by one, so that a name
+// with a character outside the code page still gets an alias.
 #pragma once
 
 #include <optional>
@@ -22,7 +21,7 @@ constexpr int kNotAnsi = -1;
 std::vector<int> ansi_characters(std::string_view host_name);
 // The 1252 spelling of a host name; nothing when any character has none.
 std::optional<std::string> host_name_to_ansi(std::string_view host_name);
-// The UTF-8 spelling of a 1252 name; nothing when it holds an undefined byte.
+// The UTF-8 spelling of a 1252 name (every byte has one).
 std::optional<std::string> ansi_name_to_host(std::string_view ansi_name);
 
 } // namespace win
