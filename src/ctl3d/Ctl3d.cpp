@@ -2,8 +2,9 @@
 //
 // Applications register with it; while at least one is registered the 3-D look
 // is in effect. Subclassing a dialog marks its controls (and the dialog) with
-// the window property "Ctl3d"; the module's look source tells the renderer to
-// draw the marked windows with grey faces and sunken or raised edges.
+// the window property "Ctl3d" and subclasses the dialog: the module's look
+// source tells the renderer to draw the marked windows with sunken or raised
+// edges, and the dialog answers WM_CTLCOLOR with their grey faces.
 // Automatic subclassing installs a window manager observer that marks every
 // dialog created while it is on.
 #include "ctl3d/Ctl3d.h"

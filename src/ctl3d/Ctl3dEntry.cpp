@@ -26,6 +26,7 @@ __attribute__((destructor)) void module_unloaded()
 {
     // Nothing of the module's code may be called once it is unloaded.
     ctl3d::set_auto_subclass(false);
+    ctl3d::restore_all_colors();
     win::render::set_look_source(nullptr);
     win::unregister_module(g_instance);
 }

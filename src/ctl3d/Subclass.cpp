@@ -43,6 +43,7 @@ bool subclass_dialog(win::HWND dialog, win::DWORD kinds)
     if (!win::IsWindow(dialog))
         return false;
     win::SetProp(dialog, kLookProperty, 1);
+    subclass_colors(dialog);
     for (win::HWND child = win::GetWindow(dialog, win::GW_CHILD); child; child = win::GetWindow(child, win::GW_HWNDNEXT)) {
         win::DWORD kind = kind_of(child);
         if ((kinds & kind) == kind || kinds == kAll)

@@ -1,8 +1,11 @@
 // The gallery: renders every dialog template of the library, filled with
 // sample content, into one PNG file each, plus a few in the 3-D look and
-// with a combo box dropped down. docs/gallery holds the committed pictures.
+// with a combo box dropped down, and the pictures of colours: the colour
+// dialog's cells and a dialog coloured by its procedure. docs/gallery holds
+// the committed pictures.
 //
 //   quillbox-gallery SCRIPT.rcs OUTPUT_FOLDER
+#include "ColorSamples.h"
 #include "SampleContent.h"
 
 #include "host/HostClasses.h"
@@ -63,6 +66,30 @@ bool snapshot(HINSTANCE instance, const std::string& name, const Variant& varian
     return written;
 }
 
+// The colour dialog small (a basic colour chosen, some custom colours given)
+// and opened full, and the dialog that colours its controls itself.
+int snapshot_colors(const std::string& folder)
+{
+    const COLORREF custom[16] = {RGB(255, 0, 0),     RGB(0, 160, 0),     RGB(0, 0, 255),     RGB(255, 200, 0),
+                                 RGB(128, 0, 128),   RGB(0, 128, 128),   RGB(96, 96, 96),    RGB(255, 128, 192),
+                                 RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),
+                                 RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)};
+    int failures = 0;
+    std::string error;
+    for (const auto& [name, flags] : {std::pair{"choosecolor.png", DWORD{0}}, std::pair{"choosecolor-full.png", CC_FULLOPEN}})
+        if (!gallery::snapshot_color_dialog(folder + "/" + name, flags, RGB(0, 128, 128), custom, error)) {
+            std::cerr << name << ": " << error << '\n';
+            ++failures;
+        }
+    const HWND colored = gallery::open_colored_dialog();
+    if (!colored || !render::write_snapshot(folder + "/ctlcolor.png", colored, error)) {
+        std::cerr << "ctlcolor.png: " << (colored ? error : user_last_error()) << '\n';
+        ++failures;
+    }
+    DestroyWindow(colored);
+    return failures;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -100,6 +127,7 @@ int main(int argc, char** argv)
         failures += snapshot(instance, name, {"-3d", true, false}, subclass, argv[2]) ? 0 : 1;
     for (const char* name : {"DROPDOWN_LIST", "SEARCH"})
         failures += snapshot(instance, name, {"-dropped", false, true}, subclass, argv[2]) ? 0 : 1;
+    failures += snapshot_colors(argv[2]);
     std::cout << names.size() << " templates rendered into " << argv[2] << '\n';
     return failures == 0 ? 0 : 1;
 }

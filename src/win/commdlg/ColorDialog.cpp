@@ -13,6 +13,12 @@
 //   edit hue / sat / lum        | the current colour; red, green, blue follow
 //   "Add to Custom Colors"      | the current colour into the slot, next slot
 //   OK                          | rgbResult and the 16 custom colours written
+//
+// The cells are owner-drawn buttons: each is a swatch of its colour in a
+// black frame; the cell last chosen carries a heavier black frame around
+// the swatch, the focused cell the dotted focus rectangle at its edge. The
+// sample beside the edits is a static whose background the dialog gives as
+// the current colour (WM_CTLCOLOR).
 #include "win/commdlg/CommonDialogSupport.h"
 
 #include <algorithm>
@@ -48,6 +54,8 @@ struct ColorState {
     COLORREF current = 0;
     std::array<COLORREF, kColorCustomCount> custom {};
     int next_custom = 0;   // the slot "Add to Custom Colors" fills
+    int chosen = 0;        // the id of the cell chosen last; 0: none
+    HBRUSH sample = 0;     // the current colour's brush, for the sample
     bool full = false;
     bool updating = false; // the dialog is writing the edits itself
 };
@@ -89,6 +97,72 @@ user::TemplateBuilder color_template()
     add_number_edit(b, 224, 124, kColorBlue, "Bl&ue:");
     b.add(160, 144, 134, 14, kColorAdd, WS_CHILD | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, kClassAtomButton, "&Add to Custom Colors");
     return b;
+}
+
+bool is_basic(int id) { return id >= kColorBasicFirst && id < kColorBasicFirst + kColorBasicCount; }
+bool is_custom(int id) { return id >= kColorCustomFirst && id < kColorCustomFirst + kColorCustomCount; }
+
+COLORREF cell_color(const ColorState& state, int id)
+{
+    if (is_basic(id))
+        return kBasicColors[static_cast<size_t>(id - kColorBasicFirst)];
+    return state.custom[static_cast<size_t>(id - kColorCustomFirst)];
+}
+
+RECT inset(const RECT& r, int n)
+{
+    return RECT{static_cast<int16_t>(r.left + n), static_cast<int16_t>(r.top + n), static_cast<int16_t>(r.right - n),
+                static_cast<int16_t>(r.bottom - n)};
+}
+
+// A cell: the swatch inside its frame, the chosen mark and the focus.
+// ODA_FOCUS alone toggles the dotted rectangle, which DrawFocusRect draws
+// and takes off alike.
+BOOL draw_cell(const ColorState& state, const DRAWITEMSTRUCT& item)
+{
+    const int id = static_cast<int>(item.CtlID);
+    if (item.CtlType != ODT_BUTTON || !(is_basic(id) || is_custom(id)))
+        return FALSE;
+    const RECT& cell = item.rcItem;
+    const auto black = static_cast<HBRUSH>(COLOR_WINDOWFRAME + 1);
+    if (item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) {
+        const HBRUSH swatch = CreateSolidBrush(cell_color(state, id));
+        const RECT inside = inset(cell, 3);
+        FillRect(item.hDC, &inside, swatch);
+        DeleteObject(swatch);
+        FrameRect(item.hDC, &inside, black);
+    }
+    // The mark goes on the dialog's background, which the cell leaves as it is.
+    if ((item.itemAction & ODA_DRAWENTIRE) && state.chosen == id) {
+        const RECT mark = inset(cell, 1), inner_mark = inset(cell, 2);
+        FrameRect(item.hDC, &mark, black);
+        FrameRect(item.hDC, &inner_mark, black);
+    }
+    const bool entire = (item.itemAction & ODA_DRAWENTIRE) != 0;
+    if ((entire && (item.itemState & ODS_FOCUS)) || (!entire && (item.itemAction & ODA_FOCUS)))
+        DrawFocusRect(item.hDC, &cell);
+    return TRUE;
+}
+
+// The cell chosen last gets the mark; the one that had it loses it.
+void choose_cell(HWND dialog, ColorState& state, int id)
+{
+    if (state.chosen)
+        InvalidateRect(GetDlgItem(dialog, state.chosen), nullptr, TRUE);
+    state.chosen = id;
+    InvalidateRect(GetDlgItem(dialog, id), nullptr, TRUE);
+}
+
+// The sample shows the current colour as its background.
+LRESULT sample_color(ColorState& state, HDC dc)
+{
+    if (state.sample)
+        DeleteObject(state.sample);
+    state.sample = CreateSolidBrush(state.current);
+    SetBkMode(dc, TRANSPARENT);
+    const int lightness = GetRValue(state.current) + GetGValue(state.current) + GetBValue(state.current);
+    SetTextColor(dc, lightness > 3 * 128 ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    return state.sample;
 }
 
 void set_number(HWND dialog, int id, int value)
@@ -145,6 +219,9 @@ void open_full(HWND dialog, ColorState& state)
 BOOL on_init(HWND dialog, ColorState& state)
 {
     set_dialog_state(dialog, &state);
+    for (int id = kColorBasicFirst; id < kColorBasicFirst + kColorBasicCount && !state.chosen; ++id)
+        if (cell_color(state, id) == state.current)
+            state.chosen = id;
     const DWORD flags = state.record->Flags;
     for (int id = kColorHue; id <= kColorBlue; ++id)
         SendDlgItemMessage(dialog, id, EM_LIMITTEXT, 3, 0);
@@ -174,14 +251,11 @@ void on_edit_change(HWND dialog, ColorState& state, int id)
 
 BOOL on_command(HWND dialog, ColorState& state, int id, WORD notification)
 {
-    if (id >= kColorBasicFirst && id < kColorBasicFirst + kColorBasicCount) {
-        state.current = kBasicColors[static_cast<size_t>(id - kColorBasicFirst)];
-        show_current(dialog, state);
-        return TRUE;
-    }
-    if (id >= kColorCustomFirst && id < kColorCustomFirst + kColorCustomCount) {
-        state.next_custom = id - kColorCustomFirst;
-        state.current = state.custom[static_cast<size_t>(state.next_custom)];
+    if (is_basic(id) || is_custom(id)) {
+        if (is_custom(id))
+            state.next_custom = id - kColorCustomFirst;
+        state.current = cell_color(state, id);
+        choose_cell(dialog, state, id);
         show_current(dialog, state);
         return TRUE;
     }
@@ -219,9 +293,17 @@ BOOL color_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
     if (message == WM_INITDIALOG)
         return on_init(dialog, *reinterpret_cast<ColorState*>(lparam));
     ColorState* state = dialog_state<ColorState>(dialog);
-    if (message == WM_COMMAND && state)
-        return on_command(dialog, *state, static_cast<int>(wparam), HIWORD(static_cast<DWORD>(lparam)));
-    return FALSE;
+    if (!state)
+        return FALSE;
+    switch (message) {
+    case WM_COMMAND: return on_command(dialog, *state, static_cast<int>(wparam), HIWORD(static_cast<DWORD>(lparam)));
+    case WM_DRAWITEM: return draw_cell(*state, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+    case WM_CTLCOLOR:
+        if (LOWORD(static_cast<DWORD>(lparam)) == GetDlgItem(dialog, kColorSample))
+            return static_cast<BOOL>(sample_color(*state, static_cast<HDC>(wparam)));
+        return FALSE;
+    default: return FALSE;
+    }
 }
 
 } // namespace
@@ -254,6 +336,8 @@ BOOL ChooseColor(CHOOSECOLOR* record)
     state.current = (record->Flags & CC_RGBINIT) ? record->rgbResult : RGB(0, 0, 0);
     std::copy(record->lpCustColors, record->lpCustColors + kColorCustomCount, state.custom.begin());
     int result = run_dialog(color_template(), record->hwndOwner, color_procedure, reinterpret_cast<LPARAM>(&state));
+    if (state.sample)
+        DeleteObject(state.sample);
     if (result != IDOK)
         return FALSE;
     record->rgbResult = state.current;

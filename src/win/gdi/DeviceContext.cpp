@@ -10,7 +10,7 @@ namespace win {
 namespace {
 
 // A device context with the defaults every fresh one has.
-HDC create_dc(gdi::DcKind kind, HWND window)
+HDC create_dc(gdi::DcKind kind, HWND window, std::shared_ptr<gdi::DrawTarget> target = nullptr)
 {
     gdi::ObjectTable& table = gdi::object_table();
     gdi::DeviceContextObject dc;
@@ -22,6 +22,7 @@ HDC create_dc(gdi::DcKind kind, HWND window)
     dc.font = table.find(dc.font_handle);
     dc.brush = table.find(dc.brush_handle);
     dc.pen = table.find(dc.pen_handle);
+    dc.target = std::move(target);
     return table.insert(std::make_shared<gdi::GdiObject>(gdi::GdiObject{false, std::move(dc)}));
 }
 
@@ -43,6 +44,21 @@ Slot slot_for(gdi::DeviceContextObject& dc, const gdi::GdiObject& object)
 }
 
 } // namespace
+
+namespace gdi {
+
+HDC create_target_dc(HWND window, std::shared_ptr<DrawTarget> target)
+{
+    return create_dc(DcKind::Window, window, std::move(target));
+}
+
+DrawTarget* draw_target(HDC dc)
+{
+    DeviceContextObject* object = find_dc(dc);
+    return object ? object->target.get() : nullptr;
+}
+
+} // namespace gdi
 
 HDC GetDC(HWND window)
 {

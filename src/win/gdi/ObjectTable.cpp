@@ -8,10 +8,10 @@ namespace win::gdi {
 
 HGDIOBJ ObjectTable::insert(std::shared_ptr<GdiObject> object)
 {
-    if (m_objects.size() >= 0xFFFF)
+    if (m_objects.size() >= 0x10000 - kFirstHandle)
         return 0;
-    while (m_next == 0 || m_objects.count(m_next))
-        ++m_next;
+    while (m_next < kFirstHandle || m_objects.count(m_next))
+        m_next = m_next < kFirstHandle ? kFirstHandle : static_cast<HGDIOBJ>(m_next + 1);
     HGDIOBJ handle = m_next++;
     m_objects.emplace(handle, std::move(object));
     return handle;

@@ -1,13 +1,16 @@
 // The table of GDI objects: fonts, brushes, pens and device contexts under
 // 16-bit handles.
 //
-// Handles are handed out in rising order and wrap around after 0xFFFF, so a
-// deleted handle stays stale for as long as possible before it can name
-// another object. Objects are shared: a device context holds the font it
+// Handles are handed out in rising order from kFirstHandle and wrap around
+// after 0xFFFF, so a deleted handle stays stale for as long as possible
+// before it can name another object. The values below kFirstHandle are never
+// handles: where a brush is taken, they stand for a COLOR_ index + 1 (a class
+// background, FillRect), and must not be mistaken for an object. Objects are shared: a device context holds the font it
 // has selected, so deleting that font's handle never leaves the device
 // context pointing at freed memory.
 #pragma once
 
+#include "win/gdi/DrawTarget.h"
 #include "win/gdi/RealizedFont.h"
 #include "win/gdi/gdi.h"
 
@@ -44,12 +47,15 @@ struct DeviceContextObject {
     COLORREF text_color = RGB(0, 0, 0);
     COLORREF bk_color = RGB(255, 255, 255);
     int bk_mode = OPAQUE;
+    std::shared_ptr<DrawTarget> target; // where drawing goes; null: nowhere
 };
 
 struct GdiObject {
     bool stock = false;
     std::variant<FontObject, BrushObject, PenObject, DeviceContextObject> data;
 };
+
+constexpr HGDIOBJ kFirstHandle = 32;
 
 class ObjectTable {
 public:
@@ -70,7 +76,7 @@ public:
 
 private:
     std::unordered_map<HGDIOBJ, std::shared_ptr<GdiObject>> m_objects;
-    HGDIOBJ m_next = 1;
+    HGDIOBJ m_next = kFirstHandle;
 };
 
 ObjectTable& object_table();
@@ -80,6 +86,10 @@ ObjectTable& object_table();
 RealizedFont* realized_font(HFONT font);
 // The same for a font object.
 RealizedFont* realized_font(FontObject& font);
+
+// A solid brush that DeleteObject leaves alive, as a stock object is (the
+// system colour brushes); 0 when the handle table is full.
+HBRUSH create_permanent_brush(COLORREF color);
 
 // The device context of a handle; null for a stale one.
 DeviceContextObject* find_dc(HDC dc);

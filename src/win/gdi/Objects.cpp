@@ -78,6 +78,11 @@ int copy_record(const Record& record, int size, void* buffer)
 
 } // namespace
 
+HBRUSH gdi::create_permanent_brush(COLORREF color)
+{
+    return insert_stock({true, gdi::BrushObject{{BS_SOLID, color & 0x00FFFFFF, 0}}});
+}
+
 HGDIOBJ GetStockObject(int index)
 {
     static const std::array<HGDIOBJ, kStockCount> stock = make_stock_objects();

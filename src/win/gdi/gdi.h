@@ -330,6 +330,15 @@ SIZE text_extent(HFONT font, std::string_view text, const TextOptions& options =
 TEXTMETRIC text_metrics(HFONT font);
 int char_advance(HFONT font, char character);
 
+// ---- Drawing text ------------------------------------------------------------------
+
+// Draws the first count characters of text (up to a NUL) in the dc's font
+// and text colour with the top-left of their cell at (x, y); in OPAQUE mode
+// the cell is filled with the background colour first. Draws only into a
+// device context the renderer made for a paint (see win/user/api/drawing.h).
+// FALSE for a stale dc; TRUE otherwise, also for a null text or count <= 0.
+BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count);
+
 // ---- Dialog base units -------------------------------------------------------------
 
 // The base units of a dialog font: cx is the average width of the letters

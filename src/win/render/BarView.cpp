@@ -26,7 +26,7 @@ void paint_bar(const Canvas& c, const Painter& look, const BarGeometry& bar)
     const Box inside = bar.box.inset(1);
     auto track = [&](int from, int to, bool pushed) {
         if (to > from)
-            look.scroll_track(c, span(bar, from, to).intersect(inside), pushed);
+            look.scroll_track(c, span(bar, from, to).intersect(inside), pushed, bar.track);
     };
     if (bar.thumb_start >= 0) {
         const int thumb_end = bar.thumb_start + bar.thumb_size;

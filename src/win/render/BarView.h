@@ -3,6 +3,7 @@
 #pragma once
 
 #include "win/render/Painter.h"
+#include "win/user/user.h"
 
 namespace win::render {
 
@@ -16,6 +17,7 @@ struct BarGeometry {
     int thumb_size = 0;
     BarPart pressed = BarPart::None;
     bool enabled = true;
+    COLORREF track = GetSysColor(COLOR_SCROLLBAR); // the page areas (a control's: its CTLCOLOR_SCROLLBAR brush)
 };
 
 void paint_bar(const Canvas& c, const Painter& look, const BarGeometry& bar);

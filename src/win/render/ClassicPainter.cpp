@@ -5,8 +5,6 @@
 
 namespace win::render {
 
-COLORREF ClassicPainter::dialog_background() const { return sys_color(COLOR_WINDOW); }
-
 void ClassicPainter::check_box(const Canvas& c, const Box& box, const MarkState& state) const
 {
     const COLORREF black = sys_color(COLOR_WINDOWFRAME);

@@ -8,7 +8,6 @@ namespace win::render {
 
 class ClassicPainter : public Painter {
 public:
-    COLORREF dialog_background() const override;
     void check_box(const Canvas& c, const Box& box, const MarkState& state) const override;
     void radio_button(const Canvas& c, const Box& box, const MarkState& state) const override;
     void group_frame(const Canvas& c, const Box& box) const override;

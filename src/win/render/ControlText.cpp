@@ -29,6 +29,8 @@ Box draw_label(const Canvas& canvas, const Box& box, HFONT font, std::string_vie
             x += (box.width() - width) / 2;
         else if (style.align == Align::Right)
             x = box.right - width;
+        if (style.background)
+            c.fill(Box{x, y, x + width, y + line_height}, *style.background);
         c.text(x, y, font, part, color, options);
         covered = covered.unite(Box{x, y, x + width, y + line_height});
         y += line_height;

@@ -17,6 +17,9 @@ struct LabelStyle {
     bool centre_vertically = false;
     Mnemonics mnemonics = Mnemonics::Underline;
     Wrapping wrapping = Wrapping::None;
+    // The background drawn behind each line's text first (an OPAQUE device
+    // context's background colour); null: the text alone.
+    const COLORREF* background = nullptr;
 };
 
 // Draws text in box (clipped to it) and returns the box its ink's lines cover.

@@ -1,7 +1,11 @@
 // Edit controls: the visible lines of the model (its display text, so a
 // password edit shows only its password characters), scrolled as the model
 // says, with the selection highlighted while the edit has the focus (or
-// always with ES_NOHIDESEL). The caret is drawn by the window painter.
+// always with ES_NOHIDESEL). The background is the brush the parent gives
+// for CTLCOLOR_EDIT, the text in the device context's text colour (grey when
+// disabled); the selection in the system's highlight colours. The caret is
+// drawn by the window painter.
+#include "win/render/ControlColors.h"
 #include "win/render/SystemColors.h"
 #include "win/render/Views.h"
 
@@ -61,13 +65,14 @@ struct LineDrawer {
 void paint_edit(const PaintTarget& t)
 {
     const Canvas c = t.client_canvas();
-    c.fill(t.client_box(), t.look->field_background());
+    const ControlColors colors = ask_colors(t, CTLCOLOR_EDIT);
+    colors.fill(c, t.client_box());
     const EditModel* m = controls::edit_model(t.hwnd);
     if (!m)
         return;
     const std::string shown = m->display_text();
     const bool show_selection = m->has_selection() && (t.focused || (t.style & ES_NOHIDESEL));
-    const COLORREF ink = t.text_color();
+    const COLORREF ink = colors.ink(t);
     const COLORREF highlight = sys_color(COLOR_HIGHLIGHT), highlight_ink = sys_color(COLOR_HIGHLIGHTTEXT);
     const auto& lines = m->lines();
     const int height = m->line_height();

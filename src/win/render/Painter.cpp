@@ -106,9 +106,9 @@ void Painter::scroll_arrow(const Canvas& c, const Box& box, ArrowDirection direc
     arrow_glyph(c, glyph, direction, enabled ? sys_color(COLOR_BTNTEXT) : grey_text_color());
 }
 
-void Painter::scroll_track(const Canvas& c, const Box& box, bool pushed) const
+void Painter::scroll_track(const Canvas& c, const Box& box, bool pushed, COLORREF color) const
 {
-    c.fill(box, pushed ? sys_color(COLOR_WINDOWFRAME) : sys_color(COLOR_SCROLLBAR));
+    c.fill(box, pushed ? sys_color(COLOR_WINDOWFRAME) : color);
 }
 
 void Painter::scroll_thumb(const Canvas& c, const Box& box) const

@@ -35,8 +35,7 @@ public:
     virtual ~Painter() = default;
 
     // ---- Colours ----
-    // What a dialog and the controls on it are filled with.
-    virtual COLORREF dialog_background() const = 0;
+    // (A dialog's background and its texts' come from WM_CTLCOLOR, not the look.)
     // The inside of edits and lists.
     virtual COLORREF field_background() const;
     virtual COLORREF text_color() const;
@@ -67,8 +66,8 @@ public:
     // ---- Scroll bars ----
     virtual void scroll_arrow(const Canvas& c, const Box& box, ArrowDirection direction, bool pushed,
                               bool enabled) const;
-    // The page areas between arrows and thumb; pushed: the part held down.
-    virtual void scroll_track(const Canvas& c, const Box& box, bool pushed) const;
+    // The page areas between arrows and thumb in color; pushed: the part held down.
+    virtual void scroll_track(const Canvas& c, const Box& box, bool pushed, COLORREF color) const;
     virtual void scroll_thumb(const Canvas& c, const Box& box) const;
     // The square where a window's two bars meet.
     virtual void scroll_corner(const Canvas& c, const Box& box) const;

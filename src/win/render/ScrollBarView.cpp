@@ -1,6 +1,7 @@
 // Scroll bar controls: arrows, page areas and the thumb where the model puts
 // it (the tracked position while it is dragged), the part held down pushed.
 #include "win/render/BarView.h"
+#include "win/render/ControlColors.h"
 #include "win/render/Views.h"
 
 #include "win/user/controls/controls.h"
@@ -36,6 +37,9 @@ void paint_scroll_bar(const PaintTarget& t)
     bar.thumb_size = model->thumb_size();
     bar.pressed = part_of(model->pressed());
     bar.enabled = t.enabled;
+    const ControlColors colors = ask_colors(t, CTLCOLOR_SCROLLBAR);
+    if (colors.fills)
+        bar.track = colors.background;
     paint_bar(c, *t.look, bar);
 }
 

@@ -1,6 +1,10 @@
 // Static controls: texts (left, centred, right, word-wrapped unless
 // SS_LEFTNOWORDWRAP or SS_SIMPLE; "&" underlines unless SS_NOPREFIX),
-// filled rectangles and frames. Texts are drawn over the dialog's background.
+// filled rectangles and frames. A text static fills its client area with the
+// brush its parent gives for CTLCOLOR_STATIC and draws its text in the
+// colours set on the device context; the rectangles and frames are drawn in
+// the system colours and ask for none.
+#include "win/render/ControlColors.h"
 #include "win/render/ControlText.h"
 #include "win/render/SystemColors.h"
 #include "win/render/Views.h"
@@ -35,11 +39,14 @@ void paint_static(const PaintTarget& t)
     case SS_ICON: return;
     default: break;
     }
+    const ControlColors colors = ask_colors(t, CTLCOLOR_STATIC);
+    colors.fill(c, t.client_box());
     LabelStyle style;
+    style.background = colors.opaque ? &colors.text_background : nullptr;
     style.align = type == SS_CENTER ? Align::Centre : type == SS_RIGHT ? Align::Right : Align::Left;
     style.mnemonics = (t.style & SS_NOPREFIX) ? Mnemonics::Literal : Mnemonics::Underline;
     style.wrapping = type == SS_LEFTNOWORDWRAP || type == SS_SIMPLE ? Wrapping::None : Wrapping::Words;
-    draw_label(c, t.client_box(), t.font, text_of(t.hwnd), t.text_color(), style);
+    draw_label(c, t.client_box(), t.font, text_of(t.hwnd), colors.ink(t), style);
 }
 
 } // namespace win::render

@@ -1,4 +1,4 @@
-// The colours the renderer paints with: Windows 3.1's default scheme,
+// The colours the renderer paints with: the system colours (GetSysColor),
 // indexed by the COLOR_ numbers of user.h.
 #pragma once
 

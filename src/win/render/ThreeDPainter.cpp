@@ -10,8 +10,6 @@ bool sinks(FieldKind kind) { return kind != FieldKind::Other; }
 
 } // namespace
 
-COLORREF ThreeDPainter::dialog_background() const { return sys_color(COLOR_BTNFACE); }
-
 void ThreeDPainter::check_box(const Canvas& c, const Box& box, const MarkState& state) const
 {
     c.edges(box, sys_color(COLOR_BTNSHADOW), sys_color(COLOR_BTNHIGHLIGHT));

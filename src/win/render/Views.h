@@ -27,6 +27,9 @@ void register_builtin_views();
 // window the dialog manager made, else the plain window's.
 View view_of(HWND hwnd);
 
+// The combo box whose dropped list popup is; 0 when it is none.
+HWND combo_of_list(HWND popup);
+
 // The look a window is drawn in, as the installed look source says.
 Look look_of(HWND hwnd);
 

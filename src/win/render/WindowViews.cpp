@@ -1,4 +1,5 @@
 // Dialogs and windows of other classes, and what every view reads of a window.
+#include "win/render/ControlColors.h"
 #include "win/render/SystemColors.h"
 #include "win/render/Views.h"
 
@@ -48,12 +49,14 @@ std::string text_of(HWND hwnd)
     return text;
 }
 
-// The dialog's background, and what the 3-D look draws around each marked
-// field (the outer edge of a sunken field lies on the dialog).
+// The dialog's background, the brush the dialog answers itself for
+// CTLCOLOR_DLG (CTLCOLOR_MSGBOX for a message box), and what the 3-D look
+// draws around each marked field (the outer edge of a sunken field lies on
+// the dialog).
 void paint_dialog(const PaintTarget& t)
 {
     const Canvas c = t.client_canvas();
-    c.fill(t.client_box(), t.look->dialog_background());
+    ask_colors(t, dialog_color_type(t.hwnd)).fill(c, t.client_box());
     RECT client_on_screen{};
     POINT origin{0, 0};
     ClientToScreen(t.hwnd, &origin);

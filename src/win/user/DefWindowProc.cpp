@@ -110,6 +110,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
         return 0;
     case WM_ERASEBKGND: return 1;
+    case WM_CTLCOLOR: return default_control_color(static_cast<HDC>(wParam), HIWORD(static_cast<DWORD>(lParam)));
     case WM_NCACTIVATE: return TRUE;
     case WM_QUERYENDSESSION:
     case WM_QUERYOPEN: return TRUE;

@@ -169,6 +169,12 @@ namespace win {
 
 using namespace user;
 
+WORD dialog_color_type(HWND dialog)
+{
+    const DialogData* data = dialog_data(dialog);
+    return data && data->proc == message_box_proc ? CTLCOLOR_MSGBOX : CTLCOLOR_DLG;
+}
+
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
     BoxInfo info;

@@ -15,7 +15,6 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 void paint_red(const render::PaintTarget& t) { t.client_canvas().fill(t.client_box(), kRed); }
 void paint_blue(const render::PaintTarget& t) { t.client_canvas().fill(t.client_box(), kBlue); }
-render::Look all_three_d(HWND) { return render::Look::ThreeD; }
 
 // Puts the previous look source back when the test ends (the 3-D module's,
 // when a test of this program loaded it).
@@ -78,22 +77,35 @@ TEST_F(Views, AViewPaintsItsClassWhateverCaseItWasRegisteredInUntilRemoved)
     }
 }
 
-TEST_F(Views, WithoutALookSourceEvenAMarkedDialogIsClassic)
+// The look source decides the shapes only: the 3-D module's grey comes
+// through the dialog's WM_CTLCOLOR, which stays.
+TEST_F(Views, WithoutALookSourceAMarkedDialogKeepsItsGreyButLosesItsSunkenFields)
 {
     HWND dialog = open_template("GETSTR", true);
     ASSERT_NE(dialog, 0);
+    const Box edit = box_in(dialog, GetDlgItem(dialog, 102));
+    auto beside_edit = [&] { return color_at(render::render_window(dialog), edit.left - 1, edit.top - 1); };
     EXPECT_EQ(background_of(dialog), kFace);
+    EXPECT_EQ(beside_edit(), RGB(128, 128, 128)) << "the sunken edge's shadow";
     LookSourceGuard none(nullptr);
-    EXPECT_EQ(background_of(dialog), kWhite);
+    EXPECT_EQ(background_of(dialog), kFace);
+    EXPECT_EQ(beside_edit(), kFace) << "no edge: the classic shapes";
 }
 
-// The dialog background (grey in the 3-D look) marks a window painted as a
-// dialog; a plain window of a class without a view stays white.
+// A window painted as a dialog asks itself for its background
+// (CTLCOLOR_DLG); a plain window of a class without a view stays white.
+LRESULT red_dialog_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    static const HBRUSH red = CreateSolidBrush(kRed);
+    if (message == WM_CTLCOLOR && HIWORD(static_cast<DWORD>(lParam)) == CTLCOLOR_DLG)
+        return red;
+    return DefDlgProc(hwnd, message, wParam, lParam);
+}
+
 TEST_F(Views, WindowsTheDialogManagerMadeArePaintedAsDialogsWhateverTheirClass)
 {
-    LookSourceGuard three_d(all_three_d);
     WNDCLASS wc{};
-    wc.lpfnWndProc = DefDlgProc;
+    wc.lpfnWndProc = red_dialog_proc;
     wc.cbWndExtra = DLGWINDOWEXTRA;
     wc.lpszClassName = "ProbeDialog";
     ASSERT_NE(RegisterClass(&wc), 0);
@@ -101,7 +113,7 @@ TEST_F(Views, WindowsTheDialogManagerMadeArePaintedAsDialogsWhateverTheirClass)
                                        "ProbeDialog");
     HWND dialog = open_built(custom.bytes());
     ASSERT_NE(dialog, 0);
-    EXPECT_EQ(background_of(dialog), kFace);
+    EXPECT_EQ(background_of(dialog), kRed);
     EXPECT_EQ(middle_of(make_window("ProbePlain")), kWhite);
 }
 

@@ -1,7 +1,9 @@
 // The BUTTON window procedure: push buttons, check boxes, radio buttons and
 // group boxes over a ButtonModel (whose table says what a press does). A
 // click sends BN_CLICKED to the parent; an automatic radio button also
-// unchecks the other radio buttons of its group.
+// unchecks the other radio buttons of its group. A BS_OWNERDRAW button tells
+// its owner when its pushed state or its focus changes (WM_DRAWITEM with
+// ODA_SELECT or ODA_FOCUS), as Windows does at the moment of the change.
 #include "win/user/controls/ButtonModel.h"
 #include "win/user/controls/ControlWindow.h"
 
@@ -153,6 +155,29 @@ bool input_message(HWND hwnd, ButtonState& s, UINT message, WPARAM wParam, LPARA
     }
 }
 
+// The owner-draw state of the button: pushed, focused, disabled.
+UINT item_state(HWND hwnd, const ButtonModel& model)
+{
+    return (model.pushed() ? ODS_SELECTED : 0) | (model.focused() ? ODS_FOCUS : 0)
+        | (IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
+}
+
+void tell_owner(HWND hwnd, const ButtonModel& model, UINT action)
+{
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+    item.itemAction = action;
+    item.itemState = item_state(hwnd, model);
+    item.hwndItem = hwnd;
+    item.hDC = GetDC(hwnd);
+    GetClientRect(hwnd, &item.rcItem);
+    send_draw_item(item);
+    ReleaseDC(hwnd, item.hDC);
+}
+
+LRESULT handle(HWND hwnd, ButtonState* s, UINT message, WPARAM wParam, LPARAM lParam);
+
 LRESULT dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE)
@@ -160,6 +185,20 @@ LRESULT dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     ButtonState* s = button_of(hwnd);
     if (!s)
         return DefWindowProc(hwnd, message, wParam, lParam);
+    const bool was_pushed = s->model.pushed(), was_focused = s->model.focused();
+    const LRESULT result = handle(hwnd, s, message, wParam, lParam);
+    // The owner may destroy the button in what it is told; it is told nothing after.
+    if (button_of(hwnd) != s || s->model.kind() != ButtonKind::OwnerDraw)
+        return result;
+    if (s->model.pushed() != was_pushed)
+        tell_owner(hwnd, s->model, ODA_SELECT);
+    if (button_of(hwnd) == s && s->model.focused() != was_focused)
+        tell_owner(hwnd, s->model, ODA_FOCUS);
+    return result;
+}
+
+LRESULT handle(HWND hwnd, ButtonState* s, UINT message, WPARAM wParam, LPARAM lParam)
+{
     LRESULT result = 0;
     if (button_message(hwnd, *s, message, wParam, lParam, &result))
         return result;

@@ -187,8 +187,8 @@ bool combo_message(HWND hwnd, ComboBoxState& s, UINT message, WPARAM wParam, LPA
 void set_font(HWND hwnd, ComboBoxState& s, HFONT font)
 {
     s.font = font;
-    s.list.set_item_height(font_line_height(font));
-    s.field_height = field_height_for(font);
+    s.list.set_item_height(s.owner_item_height > 0 ? s.owner_item_height : font_line_height(font));
+    s.field_height = s.owner_field_height > 0 ? s.owner_field_height + 8 : field_height_for(font);
     s.dropped_height = std::max(s.list.item_height(), s.total_height - s.field_height);
     RECT r{};
     GetWindowRect(hwnd, &r);
@@ -200,6 +200,13 @@ LRESULT on_create(HWND hwnd, ComboBoxState& s, const CREATESTRUCT* cs)
     s.style = cs ? static_cast<DWORD>(cs->style) : 0;
     s.list = ListBoxModel(SelectionMode::Single, (s.style & CBS_SORT) ? Ordering::Sorted : Ordering::AsGiven);
     s.total_height = cs ? cs->cy : 0;
+    // An owner-drawn combo box asks its owner the height of the field's item
+    // (itemID -1) and of the list's items, once, as Windows does at creation.
+    if (s.style & CBS_OWNERDRAWFIXED) {
+        const UINT line = static_cast<UINT>(font_line_height(0));
+        s.owner_field_height = send_measure_item(hwnd, ODT_COMBOBOX, 0xFFFF, line);
+        s.owner_item_height = send_measure_item(hwnd, ODT_COMBOBOX, 0, line);
+    }
     set_font(hwnd, s, 0);
     return 0;
 }

@@ -20,6 +20,8 @@ struct ComboBoxState {
     int total_height = 0;    // field and dropped list, as the template gave it
     int dropped_height = 0;  // the list's part of it
     int field_height = 0;    // the combo box's own window height
+    int owner_item_height = 0;  // CBS_OWNERDRAWFIXED: the owner's WM_MEASUREITEM answers
+    int owner_field_height = 0; // (list items, the field's item); 0: the font's
     ScrollModel popup_bar;   // the dropped list's scroll bar while its thumb is dragged
     Notifier notifier;
 };

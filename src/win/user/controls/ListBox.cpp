@@ -40,7 +40,7 @@ void sync_view(HWND hwnd, ListBoxState& s)
 {
     RECT client{};
     GetClientRect(hwnd, &client);
-    s.model.set_item_height(font_line_height(s.font));
+    s.model.set_item_height(s.item_height_override > 0 ? s.item_height_override : font_line_height(s.font));
     s.model.set_page_size((client.bottom - client.top) / s.model.item_height());
     s.model.set_view_width(client.right - client.left);
 }
@@ -325,6 +325,10 @@ LRESULT on_create(HWND hwnd, ListBoxState& s, const CREATESTRUCT* cs)
     s.style = cs ? static_cast<DWORD>(cs->style) : 0;
     s.model = ListBoxModel(mode_of(s.style), (s.style & LBS_SORT) ? Ordering::Sorted : Ordering::AsGiven);
     s.font = 0;
+    // An owner-drawn list box asks its owner the items' height, once, as
+    // Windows does at creation.
+    if (s.style & LBS_OWNERDRAWFIXED)
+        s.item_height_override = static_cast<int>(send_measure_item(hwnd, ODT_LISTBOX, 0, static_cast<UINT>(font_line_height(0))));
     sync_view(hwnd, s);
     set_tab_stops(s, 0, nullptr);
     sync_scroll_bars(hwnd, s);
