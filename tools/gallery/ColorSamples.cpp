@@ -1,6 +1,8 @@
 #include "ColorSamples.h"
 
+#include "win/kernel/resource/DialogTemplate.h"
 #include "win/render/render.h"
+#include "win/user/LayerControl.h"
 #include "win/user/TemplateBuilder.h"
 
 namespace gallery {

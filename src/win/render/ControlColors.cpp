@@ -1,6 +1,7 @@
 #include "win/render/ControlColors.h"
 
 #include "win/render/PaintDc.h"
+#include "win/user/ControlPaint.h"
 #include "win/render/SystemColors.h"
 #include "win/render/Views.h"
 

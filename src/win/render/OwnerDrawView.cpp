@@ -1,6 +1,7 @@
 #include "win/render/OwnerDrawView.h"
 
 #include "win/render/PaintDc.h"
+#include "win/user/ControlPaint.h"
 
 namespace win::render {
 

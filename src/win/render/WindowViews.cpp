@@ -2,6 +2,7 @@
 #include "win/render/ControlColors.h"
 #include "win/render/SystemColors.h"
 #include "win/render/Views.h"
+#include "win/user/ControlPaint.h"
 
 #include "win/user/controls/controls.h"
 

@@ -6,6 +6,7 @@
 
 #include "win/commdlg/commdlg.h"
 #include "win/robot/Robot.h"
+#include "win/user/LayerControl.h"
 
 #include <map>
 

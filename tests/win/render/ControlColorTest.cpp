@@ -4,6 +4,9 @@
 // the dialog leaves to it.
 #include "RenderFixture.h"
 
+#include "win/kernel/resource/DialogTemplate.h"
+#include "win/user/LayerControl.h"
+
 #include "SampleContent.h"
 #include "win/user/TemplateBuilder.h"
 
@@ -99,6 +102,9 @@ protected:
         user::TemplateBuilder b(WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 160, 80, "Colours", "MS Sans Serif", 8);
         b.add(10, 10, 120, c.atom == kClassAtomComboBox ? 60 : 40, 100, WS_CHILD | WS_VISIBLE | c.style, c.atom,
               c.text);
+        // The focus goes to the tab stop, away from the control: focused, an
+        // edit or a combo box would show its text in the highlight colours.
+        b.add(130, 60, 24, 14, IDOK, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, kClassAtomButton, "OK");
         const std::vector<BYTE> bytes = b.bytes();
         HWND dialog = CreateDialogIndirectParam(m_library, bytes.data(), bytes.size(), 0, proc, 0);
         EXPECT_NE(dialog, 0) << user_last_error();

@@ -4,6 +4,9 @@
 // the control and nowhere else.
 #include "RenderFixture.h"
 
+#include "win/kernel/resource/DialogTemplate.h"
+#include "win/user/LayerControl.h"
+
 #include "win/user/TemplateBuilder.h"
 
 #include <algorithm>
