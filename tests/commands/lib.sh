@@ -3,8 +3,13 @@
 # usage (sourced): . lib.sh QUILLBOX
 set -u
 QUILLBOX=$1
-work=$(mktemp -d "${TMPDIR:-/tmp}/quillbox-commands-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# The work folder sits alone in a private folder: its long name gets a DOS
+# alias, and a sibling of the same six first letters (another test's work
+# folder, made while a dialog is open) would renumber that alias.
+private=$(mktemp -d "${TMPDIR:-/tmp}/qbXXXXXX")
+work=$private/quillbox-commands
+mkdir "$work"
+trap 'rm -rf "$private"' EXIT
 failures=0
 
 # steps NAME <<'END' ... END: writes robot steps into $work/NAME.
