@@ -106,6 +106,7 @@ int run_color(const GlobalOptions& options, const std::vector<std::string>& argu
                 answer.lines = {hex_colour(colour)};
             return true;
         }};
+    spec.common_dialog = true;
     return run_dialog_command(spec, options, arguments);
 }
 
@@ -130,6 +131,7 @@ int run_font(const GlobalOptions& options, const std::vector<std::string>& argum
             answer.lines = {std::string(face), std::to_string(points) + style, hex_colour(colour)};
             return true;
         }};
+    spec.common_dialog = true;
     return run_dialog_command(spec, options, arguments);
 }
 

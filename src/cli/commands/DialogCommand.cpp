@@ -210,8 +210,28 @@ bool parse_position(const std::string& text, int& x, int& y)
         && x >= -32768 && x <= 32767 && y >= -32768 && y <= 32767;
 }
 
+// Puts the next dialog's top-left corner at the screen point x, y. The
+// library places a dialog at an offset from its owner, the host window,
+// and reads a negative offset as "centre": the host window moves so that
+// the offset is never negative.
+void place_at(const DialogCommandSpec& spec, const DialogLibrary& library, const DialogRequest& request, int x, int y)
+{
+    if (spec.common_dialog) {
+        win::CommonDialogPlacement placement;
+        placement.caption = request.value("--title");
+        placement.positioned = true;
+        placement.position = {static_cast<int16_t>(x), static_cast<int16_t>(y)};
+        win::set_next_common_dialog_placement(placement);
+        return;
+    }
+    const int host_x = std::min(x, 0), host_y = std::min(y, 0);
+    win::SetWindowPos(library.host(), 0, host_x, host_y, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+    library.function<exports::SETDIALOGPOS>()(static_cast<int16_t>(x - host_x), static_cast<int16_t>(y - host_y));
+}
+
 // The settings that the next dialog uses up, set through the exports.
-bool apply_settings(const DialogLibrary& library, const DialogRequest& request, std::string& error)
+bool apply_settings(const DialogCommandSpec& spec, const DialogLibrary& library, const DialogRequest& request,
+                    std::string& error)
 {
     if (request.has("--sort")) {
         const std::string sort = request.value("--sort");
@@ -230,7 +250,11 @@ bool apply_settings(const DialogLibrary& library, const DialogRequest& request, 
             error = "--position takes X,Y (two integers), not \"" + request.value("--position") + "\"";
             return false;
         }
-        library.function<exports::SETDIALOGPOS>()(static_cast<int16_t>(x), static_cast<int16_t>(y));
+        place_at(spec, library, request, x, y);
+    } else if (spec.common_dialog && request.has("--title")) {
+        win::CommonDialogPlacement placement;
+        placement.caption = request.value("--title");
+        win::set_next_common_dialog_placement(placement);
     }
     if (request.has("--3d"))
         library.function<exports::QBSET3D>()();
@@ -257,7 +281,7 @@ int show(const DialogCommandSpec& spec, const DialogRequest& request, const std:
     DialogLibrary library;
     library.set_host(host_window.handle());
     std::string error;
-    if (!library.load(error) || !apply_settings(library, request, error)) {
+    if (!library.load(error) || !apply_settings(spec, library, request, error)) {
         std::fprintf(stderr, "%s%s\n", who.c_str(), script::utf8_message(error).c_str());
         return kExitError;
     }

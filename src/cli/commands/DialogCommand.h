@@ -76,6 +76,9 @@ struct DialogCommandSpec {
     bool takes_items = false;           // items as arguments or standard input's lines
     // Calls the export. False with a message for a request it cannot make.
     std::function<bool(const DialogLibrary&, const DialogRequest&, DialogAnswer&, std::string&)> show;
+    // A common dialog (colour, font) of the layer: --title and --position
+    // reach it through the layer's placement request, not through the export.
+    bool common_dialog = false;
 };
 
 // Parses, shows and answers; the exit code as zenity's.

@@ -290,8 +290,11 @@ BOOL on_command(HWND dialog, ColorState& state, int id, WORD notification)
 
 BOOL color_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
 {
-    if (message == WM_INITDIALOG)
-        return on_init(dialog, *reinterpret_cast<ColorState*>(lparam));
+    if (message == WM_INITDIALOG) {
+        const BOOL result = on_init(dialog, *reinterpret_cast<ColorState*>(lparam));
+        place_common_dialog(dialog);
+        return result;
+    }
     ColorState* state = dialog_state<ColorState>(dialog);
     if (!state)
         return FALSE;

@@ -1,10 +1,25 @@
 #include "win/commdlg/CommonDialogSupport.h"
 
+#include <utility>
+
 namespace win {
 namespace commdlg {
 namespace {
 
 DWORD g_last_error = 0;
+CommonDialogPlacement g_next_placement;
+
+// The rectangle to centre on: the owner's window when it is shown, else the screen.
+RECT centring_frame(HWND dialog)
+{
+    RECT frame{};
+    HWND owner = GetWindow(dialog, GW_OWNER);
+    if (owner && IsWindowVisible(owner))
+        GetWindowRect(owner, &frame);
+    else
+        GetWindowRect(GetDesktopWindow(), &frame);
+    return frame;
+}
 
 } // namespace
 
@@ -17,6 +32,22 @@ int run_dialog(const user::TemplateBuilder& builder, HWND owner, DLGPROC procedu
     if (result == -1)
         set_last_error(CDERR_DIALOGFAILURE);
     return result;
+}
+
+void place_common_dialog(HWND dialog)
+{
+    const CommonDialogPlacement placement = std::exchange(g_next_placement, CommonDialogPlacement{});
+    if (!placement.caption.empty())
+        SetWindowText(dialog, placement.caption.c_str());
+    RECT rect{};
+    GetWindowRect(dialog, &rect);
+    POINT at = placement.position;
+    if (!placement.positioned) {
+        const RECT frame = centring_frame(dialog);
+        at.x = static_cast<int16_t>(frame.left + (frame.right - frame.left - (rect.right - rect.left)) / 2);
+        at.y = static_cast<int16_t>(frame.top + (frame.bottom - frame.top - (rect.bottom - rect.top)) / 2);
+    }
+    SetWindowPos(dialog, 0, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void set_dialog_state(HWND dialog, void* state)
@@ -64,6 +95,11 @@ std::string combo_text(HWND dialog, int id, int index)
 LPARAM text_parameter(const char* text) { return reinterpret_cast<LPARAM>(text); }
 
 } // namespace commdlg
+
+void set_next_common_dialog_placement(const CommonDialogPlacement& placement)
+{
+    commdlg::g_next_placement = placement;
+}
 
 DWORD CommDlgExtendedError()
 {

@@ -30,6 +30,11 @@ T* dialog_state(HWND dialog)
 }
 void set_dialog_state(HWND dialog, void* state);
 
+// Captions and places a colour or font dialog once its controls are set up:
+// as the host asked for the next one, else centred on its owner when that is
+// shown, else on the screen.
+void place_common_dialog(HWND dialog);
+
 std::string item_text(HWND dialog, int id);
 std::string list_text(HWND dialog, int id, int index); // LB_GETTEXT, any length
 std::string combo_text(HWND dialog, int id, int index); // CB_GETLBTEXT, any length

@@ -301,8 +301,11 @@ BOOL on_command(HWND dialog, FontState& state, int id, WORD notification)
 
 BOOL font_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
 {
-    if (message == WM_INITDIALOG)
-        return on_init(dialog, *reinterpret_cast<FontState*>(lparam));
+    if (message == WM_INITDIALOG) {
+        const BOOL result = on_init(dialog, *reinterpret_cast<FontState*>(lparam));
+        place_common_dialog(dialog);
+        return result;
+    }
     FontState* state = dialog_state<FontState>(dialog);
     if (message == WM_COMMAND && state)
         return on_command(dialog, *state, static_cast<int>(wparam), HIWORD(static_cast<DWORD>(lparam)));

@@ -19,6 +19,8 @@
 #include "win/types.h"
 #include "win/user/api/dialogs.h"
 
+#include <string>
+
 namespace win {
 
 // ---- Errors (CommDlgExtendedError) -------------------------------------------------
@@ -211,5 +213,17 @@ constexpr int kFontColorList = 0x474;  // cmb4 the 16 colours (with CF_EFFECTS)
 constexpr int kFontStrikeOut = 0x410;  // chx1 (with CF_EFFECTS)
 constexpr int kFontUnderline = 0x411;  // chx2 (with CF_EFFECTS)
 constexpr int kFontSample = 0x444;     // stc5 "AaBbYyZz" in the font chosen
+
+// ---- Placement ------------------------------------------------------------------------
+// The colour and font dialogs open centred on their owner when it is shown,
+// else on the screen. A host that places them (a caption and a screen
+// position of its choosing) says so for the next one of them; the request is
+// used up by that dialog. An empty caption keeps the dialog's own.
+struct CommonDialogPlacement {
+    std::string caption;
+    bool positioned = false;
+    POINT position{0, 0}; // screen coordinates of the top-left corner, when positioned
+};
+void set_next_common_dialog_placement(const CommonDialogPlacement& placement);
 
 } // namespace win

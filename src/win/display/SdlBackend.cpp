@@ -1,12 +1,15 @@
 #include "win/display/SdlBackend.h"
 
 #include "win/display/SdlKeys.h"
+#include "win/display/X11Link.h"
 #include "win/kernel/CodePage1252.h"
 #include "win/kernel/kernel.h"
 #include "win/render/render.h"
 
 #include <strings.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 namespace win::display {
@@ -42,6 +45,33 @@ SDL_SystemCursor system_cursor(WORD shape)
     }
 }
 
+// SDL's own messages are for whoever debugs the layer, not for the command's user.
+void sdl_log(void*, int, SDL_LogPriority, const char* message)
+{
+    if (std::getenv("QUILLBOX_DEBUG"))
+        std::fprintf(stderr, "quillbox: SDL: %s\n", message);
+}
+
+// The usable part of the monitor that holds the pointer.
+SDL_Rect screen_with_pointer()
+{
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    const SDL_Point pointer{x, y};
+    int index = 0;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&pointer, &bounds)) {
+            index = i;
+            break;
+        }
+    }
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(index, &usable) != 0)
+        SDL_GetDisplayBounds(index, &usable);
+    return usable;
+}
+
 } // namespace
 
 SdlBackend::SdlBackend() : m_clock(std::chrono::steady_clock::now()) {}
@@ -59,8 +89,18 @@ Status SdlBackend::open()
     // The pictures are copied to the windows' own surfaces: no GPU renderer
     // (and no GL driver loaded) is needed for that.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    SDL_LogSetOutputFunction(sdl_log, nullptr);
+    // With only an X display named, X is the one to open: trying Wayland
+    // after X failed only adds Wayland's complaints to the message.
+    const std::string x_display = x11_display_name();
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!x_display.empty() && !(wayland && *wayland))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!x_display.empty() && !(wayland && *wayland))
+            return Status::failure("cannot open display " + x_display);
         return Status::failure(std::string("the SDL2 display could not start: ") + SDL_GetError());
+    }
     // SDL falls back to drivers that show nothing and give no input: a
     // person could never answer a dialog there.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -68,6 +108,9 @@ Status SdlBackend::open()
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return Status::failure("the SDL2 display could not start: there is no desktop display to show windows on");
     }
+    watch_x11_connection();
+    const SDL_Rect screen = screen_with_pointer();
+    set_screen_size(screen.w, screen.h);
     m_system_frames = strcasecmp(system_setting("Display", "Frames", "layer").c_str(), "system") == 0;
     m_clock = std::chrono::steady_clock::now();
     SDL_StartTextInput();
@@ -98,6 +141,7 @@ void SdlBackend::close()
     m_cursors.clear();
     SDL_StopTextInput();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    set_screen_size(0, 0);
 }
 
 bool SdlBackend::wants_frame(HWND hwnd) const { return m_system_frames && has_caption(hwnd); }
@@ -121,18 +165,24 @@ Status SdlBackend::show(HWND hwnd, Shown& shown)
     const RECT window = sdl_rect(hwnd, shown.framed);
     const int width = std::max(1, window.right - window.left), height = std::max(1, window.bottom - window.top);
     if (!shown.window) {
-        Uint32 flags = SDL_WINDOW_SHOWN;
+        // Hidden until the window manager has been told what the window is.
+        Uint32 flags = SDL_WINDOW_HIDDEN;
         if (!shown.framed)
             flags |= SDL_WINDOW_BORDERLESS;
         // A window without a caption (a dropped list) floats over the others
         // and is left alone by the window manager.
-        if (!has_caption(hwnd) && GetWindow(hwnd, GW_OWNER))
+        const HWND owner = GetWindow(hwnd, GW_OWNER);
+        const bool popup = !has_caption(hwnd) && owner;
+        if (popup)
             flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP;
         shown.title = caption_of(hwnd);
         shown.window = SDL_CreateWindow(shown.title.c_str(), window.left, window.top, width, height, flags);
         if (!shown.window)
             return Status::failure(std::string("cannot open a window on the display: ") + SDL_GetError());
         SDL_SetWindowData(shown.window, "hwnd", reinterpret_cast<void*>(static_cast<uintptr_t>(hwnd)));
+        if (!popup)
+            describe_x11_window(shown.window, sdl_window_of(owner));
+        SDL_ShowWindow(shown.window);
         shown.rect = window;
         shown.full_upload = true;
         return Status::success();
@@ -193,6 +243,12 @@ Status SdlBackend::upload(HWND hwnd, Shown& shown)
     return Status::success();
 }
 
+SDL_Window* SdlBackend::sdl_window_of(HWND hwnd) const
+{
+    auto found = m_shown.find(hwnd);
+    return found == m_shown.end() ? nullptr : found->second.window;
+}
+
 HWND SdlBackend::layer_window_of(Uint32 window_id) const
 {
     SDL_Window* window = SDL_GetWindowFromID(window_id);
@@ -217,6 +273,16 @@ void SdlBackend::sync_cursor()
     SDL_ShowCursor(SDL_ENABLE);
 }
 
+// A window destroyed from outside (not by its window manager's close, which
+// asks first) closes its dialog as the close box would, once.
+void SdlBackend::close_if_lost(HWND hwnd, Shown& shown)
+{
+    if (shown.lost || !x11_window_lost(shown.window))
+        return;
+    shown.lost = true;
+    PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
 Status SdlBackend::present()
 {
     render::update();
@@ -237,6 +303,7 @@ Status SdlBackend::present()
     }
     for (auto it = m_shown.begin(); it != m_shown.end();) {
         if (visible.count(it->first) && it->second.window) {
+            close_if_lost(it->first, it->second);
             ++it;
             continue;
         }
@@ -251,7 +318,7 @@ Status SdlBackend::present()
         if (auto found = m_shown.find(active); found != m_shown.end())
             SDL_RaiseWindow(found->second.window);
     }
-    const bool capture = GetCapture() != 0;
+    const bool capture = GetCapture() != 0 || m_drag.hwnd != 0;
     if (capture != m_capturing) {
         m_capturing = capture;
         SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);

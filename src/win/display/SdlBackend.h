@@ -42,6 +42,7 @@ private:
         std::string title;
         bool framed = false;    // the desktop draws its frame: the SDL window is the client area
         bool full_upload = true;
+        bool lost = false;      // destroyed from outside: its close was sent
     };
     struct Drag {
         HWND hwnd = 0;
@@ -55,6 +56,9 @@ private:
     // The rectangle the SDL window covers for a layer window (its client area when framed).
     RECT sdl_rect(HWND hwnd, bool framed) const;
     HWND layer_window_of(Uint32 window_id) const;
+    // The SDL window that shows the top-level window hwnd, nullptr when none does.
+    SDL_Window* sdl_window_of(HWND hwnd) const;
+    void close_if_lost(HWND hwnd, Shown& shown);
     void sync_cursor();
 
     // ---- Input (SdlInput.cpp) ----
@@ -64,6 +68,7 @@ private:
     void mouse_button(const SDL_MouseButtonEvent& event);
     void mouse_motion(const SDL_MouseMotionEvent& event);
     void follow_drag();
+    void end_drag();
     void window_event(const SDL_WindowEvent& event);
     POINT screen_point(Uint32 window_id, int x, int y) const;
     void follow_clock();

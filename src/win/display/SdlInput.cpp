@@ -13,6 +13,7 @@
 //   button down / up, motion       | inject_mouse at the screen point
 //   close button of the desktop    | WM_SYSCOMMAND SC_CLOSE, as the close box gives
 //   window moved by the desktop    | the layer window moves with it
+//   window resized by the desktop  | its size is put back and it is drawn whole
 #include "win/display/SdlBackend.h"
 
 #include "win/display/SdlKeys.h"
@@ -140,7 +141,7 @@ void SdlBackend::mouse_button(const SDL_MouseButtonEvent& event)
         // that came late or merged with others must not leave the window
         // short of the pointer.
         follow_drag();
-        m_drag = {};
+        end_drag();
     }
     inject_mouse(at, button, down ? MouseAction::Down : MouseAction::Up);
     if (!down || button != MouseButton::Left)
@@ -156,6 +157,14 @@ void SdlBackend::mouse_button(const SDL_MouseButtonEvent& event)
     RECT rect{};
     GetWindowRect(top, &rect);
     m_drag = {top, at.x - rect.left, at.y - rect.top};
+    // Every motion until the release comes here, wherever the pointer goes.
+    SDL_CaptureMouse(SDL_TRUE);
+}
+
+void SdlBackend::end_drag()
+{
+    m_drag = {};
+    SDL_CaptureMouse(GetCapture() ? SDL_TRUE : SDL_FALSE);
 }
 
 // Moves the dragged window so that the pointer keeps its place on the caption.
@@ -171,8 +180,11 @@ void SdlBackend::follow_drag()
 void SdlBackend::mouse_motion(const SDL_MouseMotionEvent& event)
 {
     if (m_drag.hwnd) {
-        if (!IsWindow(m_drag.hwnd) || !(event.state & SDL_BUTTON_LMASK)) {
-            m_drag = {};
+        // Only the release ends a drag: the button state a motion event
+        // carries is lost when the window moves under the pointer, and the
+        // pointer's state now may be later than the event.
+        if (!IsWindow(m_drag.hwnd)) {
+            end_drag();
             return;
         }
         follow_drag();
@@ -191,6 +203,15 @@ void SdlBackend::window_event(const SDL_WindowEvent& event)
     switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE: PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0); break;
     case SDL_WINDOWEVENT_EXPOSED: shown.full_upload = true; break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        // The windows are of fixed size; a desktop that resized one anyway
+        // gets the size back and the whole picture again.
+        const int width = shown.rect.right - shown.rect.left, height = shown.rect.bottom - shown.rect.top;
+        if (event.data1 != width || event.data2 != height)
+            SDL_SetWindowSize(shown.window, width, height);
+        shown.full_upload = true;
+        break;
+    }
     case SDL_WINDOWEVENT_MOVED: {
         // Only a framed window is moved by the desktop; the others move when the layer says so.
         if (!shown.framed || (event.data1 == shown.rect.left && event.data2 == shown.rect.top))

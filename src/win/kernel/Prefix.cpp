@@ -110,8 +110,11 @@ std::string default_system_ini(const std::string& prefix)
            "[Display]\n"
            "; auto, headless or sdl\n"
            "Backend=auto\n"
-           "Width=1024\n"
-           "Height=768\n"
+           "; Frames: layer (the layer's own captions) or system (the window manager's)\n"
+           "; The headless desktop is 1024 x 768; on a display the desktop is the real\n"
+           "; screen. Width and Height written here set the desktop in both cases.\n"
+           ";Width=1024\n"
+           ";Height=768\n"
            "\n"
            "[Modules]\n"
            "; Folders of shared objects, separated by ':'. Empty: the folder of the system layer.\n"
@@ -267,6 +270,11 @@ std::string system_setting(std::string_view section, std::string_view key, std::
 
 std::string win_ini_path() { return prefix_directory() + "/win.ini"; }
 std::string system_ini_path() { return prefix_directory() + "/system.ini"; }
+
+bool system_setting_written(std::string_view section, std::string_view key)
+{
+    return current_system_ini().value(section, key).has_value();
+}
 
 unsigned system_settings_generation()
 {

@@ -34,6 +34,8 @@ void set_prefix_directory(std::string_view host_path);
 // file, still reads as its default; an empty value ("Z=") switches a default
 // off. An edited system.ini takes effect at the next call.
 std::string system_setting(std::string_view section, std::string_view key, std::string_view fallback = {});
+// Whether system.ini itself holds the key (a built-in default does not count).
+bool system_setting_written(std::string_view section, std::string_view key);
 
 // ---- The profile (win.ini) and private profiles ------------------------------
 // Windows semantics: sections and keys ignore case; a missing key gives the

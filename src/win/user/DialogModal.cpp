@@ -126,9 +126,12 @@ int run_dialog_box(HINSTANCE instance, const DialogTemplate& t, const std::strin
         EnableWindow(owner_top, FALSE);
         disabled_owner = true;
     }
-    // A modal dialog is shown whether or not its template says WS_VISIBLE.
-    if (!ended(frame))
+    // A modal dialog is shown whether or not its template says WS_VISIBLE,
+    // and wholly on the desktop wherever its procedure placed it.
+    if (!ended(frame)) {
+        keep_on_desktop(dialog);
         ShowWindow(dialog, SW_SHOWNORMAL);
+    }
     run_loop(frame, name, owner_top, filter_code);
     bool destroyed_early = !frame.ended && !IsWindow(dialog);
     if (destroyed_early)

@@ -39,10 +39,22 @@ enum class MouseAction { Move, Down, Up };
 // within GetDoubleClickTime and 4 pixels of the first, on a window whose
 // class has CS_DBLCLKS, becomes a WM_*BUTTONDBLCLK.
 void inject_mouse(POINT screen_point, MouseButton button, MouseAction action);
+// Turns the mouse wheel at screen_point by notches (positive: away from the
+// user, scrolling up). Each notch scrolls three lines: the window's own
+// vertical bar under the pointer (a list box, a dropped list, a multi-line
+// edit) gets WM_VSCROLL SB_LINEUP / SB_LINEDOWN as its bar sends them; over
+// a dialog without one, its vertical scroll bar control scrolls it.
+void inject_wheel(POINT screen_point, int notches);
 // The key and Shift state that types ch on a US keyboard; false when no key does.
 bool char_to_vk(char ch, WORD* vk, bool* shift);
 // Input events waiting in the queue (not yet taken).
 size_t pending_input_count();
+
+// ---- The screen ------------------------------------------------------------------------------
+// The size of the real screen the display shows the layer on (the usable
+// part of the monitor that holds the pointer); 0, 0 when there is none. The
+// desktop window takes it unless system.ini's [Display] Width and Height say otherwise.
+void set_screen_size(int width, int height);
 
 // ---- For the renderer -----------------------------------------------------------------------
 // Visible and hidden top-level windows, topmost first.

@@ -13,6 +13,8 @@ namespace win::user {
 Window* find_window(HWND hwnd);
 HWND desktop_handle();
 void refresh_desktop_size();
+// Moves a top-level window onto the desktop when part of it lies outside.
+void keep_on_desktop(HWND hwnd);
 // The top-level ancestor (the window itself when top-level); 0 for the desktop or a stale handle.
 HWND top_level_of(HWND hwnd);
 bool is_top_level(const Window& window);

@@ -19,7 +19,7 @@ TEST_F(PrefixTest, FirstUseCreatesFolderWithDefaultFiles)
     EXPECT_EQ(m_prefix.read_file("win.ini"), "");
     std::string system_ini = m_prefix.read_file("system.ini");
     EXPECT_NE(system_ini.find("[Drives]\nC=" + drive_c() + "\nZ=/\n"), std::string::npos) << system_ini;
-    for (const char* line : {"COM1=/dev/ttyS0", "COM4=/dev/ttyS3", "Backend=auto", "Width=1024", "Height=768",
+    for (const char* line : {"COM1=/dev/ttyS0", "COM4=/dev/ttyS3", "Backend=auto", ";Width=1024", ";Height=768",
              "[Modules]\n", "Path=\n", "[Help]\n", "Viewer=\n"})
         EXPECT_NE(system_ini.find(line), std::string::npos) << line;
 }
