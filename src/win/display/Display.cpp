@@ -38,6 +38,13 @@ bool desktop_display_present()
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+bool only_x11_named()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return x11 && *x11 && !(wayland && *wayland);
+}
+
 int wait_time()
 {
     DWORD due = 0;
@@ -92,7 +99,9 @@ bool start_display(DisplayChoice choice, std::string& error)
     }
     auto sdl = std::make_unique<SdlBackend>();
     if (Status opened = sdl->open(); !opened) {
-        if (choice == DisplayChoice::Auto) {
+        // A display that is named but cannot be opened is an error even for
+        // Auto: the user asked for windows on it.
+        if (choice == DisplayChoice::Auto && !only_x11_named()) {
             install(std::make_unique<HeadlessBackend>());
             return true;
         }

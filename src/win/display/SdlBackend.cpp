@@ -96,6 +96,9 @@ Status SdlBackend::open()
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!x_display.empty() && !(wayland && *wayland))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // Set before SDL connects: SDL keeps the handlers it finds and puts them
+    // back when its video ends, while late errors may still come in.
+    watch_x11_connection();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (!x_display.empty() && !(wayland && *wayland))
             return Status::failure("cannot open display " + x_display);
@@ -108,7 +111,6 @@ Status SdlBackend::open()
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return Status::failure("the SDL2 display could not start: there is no desktop display to show windows on");
     }
-    watch_x11_connection();
     const SDL_Rect screen = screen_with_pointer();
     set_screen_size(screen.w, screen.h);
     m_system_frames = strcasecmp(system_setting("Display", "Frames", "layer").c_str(), "system") == 0;
@@ -140,6 +142,7 @@ void SdlBackend::close()
         SDL_FreeCursor(cursor);
     m_cursors.clear();
     SDL_StopTextInput();
+    settle_x11_connection();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     set_screen_size(0, 0);
 }

@@ -24,6 +24,9 @@ std::set<unsigned long>& lost_windows()
     return windows;
 }
 
+// SDL's connection, once a window has been described on it.
+Display* g_connection = nullptr;
+
 // Only async-signal-safe calls: the connection is gone and Xlib must not be
 // re-entered, nor may exit handlers run that talk to the dead server.
 int connection_lost(Display*)
@@ -77,6 +80,7 @@ void describe_x11_window(SDL_Window* window, SDL_Window* owner)
     Window xwindow = 0;
     if (!x11_of(window, &display, &xwindow))
         return;
+    g_connection = display;
     const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
     const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
     XChangeProperty(display, xwindow, type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dialog),
@@ -89,6 +93,13 @@ void describe_x11_window(SDL_Window* window, SDL_Window* owner)
     if (x11_of(owner, &owner_display, &owner_window))
         XSetTransientForHint(display, xwindow, owner_window);
     XFlush(display);
+}
+
+void settle_x11_connection()
+{
+    if (g_connection)
+        XSync(g_connection, False);
+    g_connection = nullptr;
 }
 
 bool x11_window_lost(SDL_Window* window)

@@ -18,11 +18,17 @@ namespace win::display {
 
 // The display SDL will be asked for, as DISPLAY names it ("" when unset).
 std::string x11_display_name();
-// Sets the handlers for a lost connection and for protocol errors; call once SDL's video runs.
+// Sets the handlers for a lost connection and for protocol errors. Call
+// before SDL's video starts: SDL chains to the handlers it finds and puts
+// them back when it ends.
 void watch_x11_connection();
 // Marks window as a fixed-size dialog of class "quillbox", transient for owner when given.
 // Call before the window is shown.
 void describe_x11_window(SDL_Window* window, SDL_Window* owner);
+// Takes the replies to every request sent so far, so that their errors reach
+// this layer's handler; call before SDL's video ends, because SDL puts
+// Xlib's default handler (which ends the process) back before it disconnects.
+void settle_x11_connection();
 // Whether window's X window was destroyed from outside since it was made.
 bool x11_window_lost(SDL_Window* window);
 

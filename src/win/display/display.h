@@ -27,7 +27,8 @@ DisplayChoice configured_display();
 
 // Starts the display: Auto takes SDL2 when a desktop display is there and
 // headless otherwise. False with a message when the chosen one cannot start
-// (Sdl without a display); nothing is running then. Starting while a display
+// (Sdl without a display, or an X display that DISPLAY names and that
+// cannot be opened: "cannot open display :99"); nothing is running then. Starting while a display
 // runs stops that one first.
 bool start_display(DisplayChoice choice, std::string& error);
 // Stops the display: its windows close and the idle hooks it set are put back.
