@@ -67,6 +67,7 @@ private:
     void text(const SDL_TextInputEvent& event);
     void mouse_button(const SDL_MouseButtonEvent& event);
     void mouse_motion(const SDL_MouseMotionEvent& event);
+    void mouse_wheel(const SDL_MouseWheelEvent& event);
     void follow_drag();
     void end_drag();
     void window_event(const SDL_WindowEvent& event);

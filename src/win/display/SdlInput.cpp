@@ -11,6 +11,7 @@
 //   key up                         | inject_key(vk, up) for a key whose down was injected
 //   button down on a caption       | the press (activation), then the window follows the pointer
 //   button down / up, motion       | inject_mouse at the screen point
+//   wheel                          | inject_wheel at the pointer, a notch a line of the event
 //   close button of the desktop    | WM_SYSCOMMAND SC_CLOSE, as the close box gives
 //   window moved by the desktop    | the layer window moves with it
 //   window resized by the desktop  | its size is put back and it is drawn whole
@@ -73,6 +74,7 @@ void SdlBackend::handle(const SDL_Event& event)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: mouse_button(event.button); break;
     case SDL_MOUSEMOTION: mouse_motion(event.motion); break;
+    case SDL_MOUSEWHEEL: mouse_wheel(event.wheel); break;
     case SDL_WINDOWEVENT: window_event(event.window); break;
     default: break;
     }
@@ -191,6 +193,16 @@ void SdlBackend::mouse_motion(const SDL_MouseMotionEvent& event)
         return;
     }
     inject_mouse(screen_point(event.windowID, event.x, event.y), MouseButton::None, MouseAction::Move);
+}
+
+void SdlBackend::mouse_wheel(const SDL_MouseWheelEvent& event)
+{
+    const int notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
+    if (notches == 0)
+        return;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    inject_wheel(screen_point(event.windowID, x, y), notches);
 }
 
 void SdlBackend::window_event(const SDL_WindowEvent& event)

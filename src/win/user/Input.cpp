@@ -27,9 +27,10 @@ namespace {
 
 constexpr UINT kDoubleClickTime = 500;
 constexpr int kDoubleClickDistance = 2;
+constexpr int kWheelLines = 3; // lines a wheel notch scrolls
 
 struct InputEvent {
-    enum class Kind { Key, Char, Mouse } kind = Kind::Key;
+    enum class Kind { Key, Char, Mouse, Wheel } kind = Kind::Key;
     WORD vk = 0;
     bool down = false;
     char ch = 0;
@@ -189,6 +190,18 @@ bool address_mouse(const InputEvent& e, MSG* msg, LRESULT* hit)
     return true;
 }
 
+bool address_wheel(const InputEvent& e, MSG* msg)
+{
+    const WheelTarget target = wheel_target(e.pt);
+    if (!target.hwnd)
+        return false;
+    msg->hwnd = target.hwnd;
+    msg->message = WM_VSCROLL;
+    msg->wParam = e.vk; // the scroll code
+    msg->lParam = MAKELONG(static_cast<WORD>(target.position), target.bar);
+    return true;
+}
+
 bool address(const InputEvent& e, MSG* msg, LRESULT* hit)
 {
     msg->time = e.time;
@@ -197,6 +210,7 @@ bool address(const InputEvent& e, MSG* msg, LRESULT* hit)
     case InputEvent::Kind::Key: return address_key(e, msg);
     case InputEvent::Kind::Char: return address_char(e, msg);
     case InputEvent::Kind::Mouse: return address_mouse(e, msg, hit);
+    case InputEvent::Kind::Wheel: return address_wheel(e, msg);
     }
     return false;
 }
@@ -326,6 +340,17 @@ void inject_mouse(POINT screen_point, MouseButton button, MouseAction action)
     e.action = action;
     e.pt = screen_point;
     push(e);
+}
+
+void inject_wheel(POINT screen_point, int notches)
+{
+    state().cursor = screen_point;
+    InputEvent e;
+    e.kind = InputEvent::Kind::Wheel;
+    e.pt = screen_point;
+    e.vk = static_cast<WORD>(notches > 0 ? SB_LINEUP : SB_LINEDOWN);
+    for (int i = 0; i < kWheelLines * std::abs(notches); ++i)
+        push(e);
 }
 
 size_t pending_input_count()

@@ -13,6 +13,15 @@ namespace win::user {
 Window* find_window(HWND hwnd);
 HWND desktop_handle();
 void refresh_desktop_size();
+// Where a wheel turned at a screen point scrolls: the window that gets the
+// WM_VSCROLL, the scroll bar control that sends it (0 for a window's own
+// bar) and the bar's position. hwnd is 0 when nothing there scrolls.
+struct WheelTarget {
+    HWND hwnd = 0;
+    HWND bar = 0;
+    int position = 0;
+};
+WheelTarget wheel_target(POINT screen_point);
 // Moves a top-level window onto the desktop when part of it lies outside.
 void keep_on_desktop(HWND hwnd);
 // The top-level ancestor (the window itself when top-level); 0 for the desktop or a stale handle.

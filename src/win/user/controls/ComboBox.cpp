@@ -5,7 +5,7 @@
 //
 //   input                            | closed                       | dropped
 //   ---------------------------------+------------------------------+--------------------------------------
-//   press on the field               | focus, drop (CBN_DROPDOWN)   | close (CBN_CLOSEUP)
+//   press on the field or its arrow  | focus, drop (CBN_DROPDOWN)   | close (CBN_CLOSEUP)
 //   press / drag (held) on an item   | -                            | select it (CBN_SELCHANGE if new)
 //   release on an item               | -                            | select it, close (CBN_CLOSEUP)
 //   release on the field             | -                            | stays down (a click opened it)
@@ -254,6 +254,13 @@ LRESULT dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFONT: set_font(hwnd, *s, static_cast<HFONT>(wParam)); repaint(hwnd); return 0;
     case WM_GETFONT: return s->font;
     case WM_GETDLGCODE: return dialog_code(*s, lParam);
+    case WM_NCHITTEST: {
+        // The scroll bar styles belong to the dropped list: where the field
+        // would have its bar, it shows its arrow, and a press there is the
+        // field's like any other.
+        const LRESULT hit = DefWindowProc(hwnd, message, wParam, lParam);
+        return hit == HTVSCROLL || hit == HTHSCROLL ? HTCLIENT : hit;
+    }
     case WM_SYSKEYDOWN:
         if (wParam == VK_DOWN || wParam == VK_UP) {
             toggle_list(hwnd, *s);

@@ -37,6 +37,8 @@ void toggle_list(HWND hwnd, ComboBoxState& s);
 // After items changed: the open list is sized and placed again.
 void list_content_changed(HWND hwnd, ComboBoxState& s);
 void sync_popup_bar(const ComboBoxState& s);
+// Scrolls the open list by a scroll bar code (SB_LINEUP ... SB_PAGEDOWN); nothing when it is closed.
+void scroll_dropped_list(ComboBoxState& s, WPARAM code);
 void repaint_combo(HWND hwnd, const ComboBoxState& s);
 // Selects index as the user does: CBN_SELCHANGE when it is a new selection
 // (nothing while the notifier is muted).

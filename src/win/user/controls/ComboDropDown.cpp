@@ -118,6 +118,24 @@ void repaint_combo(HWND hwnd, const ComboBoxState& s)
         repaint(s.popup);
 }
 
+void scroll_dropped_list(ComboBoxState& s, WPARAM code)
+{
+    if (!s.dropped || !IsWindow(s.popup))
+        return;
+    const int page = std::max(1, s.list.page_size() - 1);
+    int top = s.list.top_index();
+    switch (code) {
+    case SB_LINEUP: --top; break;
+    case SB_LINEDOWN: ++top; break;
+    case SB_PAGEUP: top -= page; break;
+    case SB_PAGEDOWN: top += page; break;
+    default: return;
+    }
+    s.list.set_top_index(std::clamp(top, 0, std::max(0, s.list.count() - 1)));
+    sync_popup_bar(s);
+    repaint(s.popup);
+}
+
 void sync_popup_bar(const ComboBoxState& s)
 {
     if (!IsWindow(s.popup))
@@ -277,6 +295,11 @@ LRESULT combo_list_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+    case WM_VSCROLL:
+        // The list's own scroll bar, as the mouse wheel works it.
+        if (ComboBoxState* s = state_of<ComboBoxState>(combo_of_popup(hwnd)))
+            scroll_dropped_list(*s, wParam);
+        return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_MOUSEMOVE: {
