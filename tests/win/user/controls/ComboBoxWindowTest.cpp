@@ -110,6 +110,21 @@ TEST_F(ComboBoxWindow, ClickingAnItemSelectsThenCloses)
     EXPECT_EQ(codes(kCombo), (std::vector<WORD>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELCHANGE, CBN_CLOSEUP}));
 }
 
+TEST_F(ComboBoxWindow, AClickOnTheArrowDropsTheListAndASecondClosesIt)
+{
+    HWND hwnd = combo();
+    RECT window{}, client{};
+    GetWindowRect(hwnd, &window);
+    GetClientRect(hwnd, &client);
+    ASSERT_LT(client.right, window.right - window.left) << "the arrow lies beyond the client area";
+    const int arrow_x = (window.right - window.left + client.right) / 2, arrow_y = 5;
+    click(hwnd, arrow_x, arrow_y);
+    EXPECT_TRUE(SendMessage(hwnd, CB_GETDROPPEDSTATE, 0, 0));
+    click(hwnd, arrow_x, arrow_y);
+    EXPECT_FALSE(SendMessage(hwnd, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(codes(kCombo), (std::vector<WORD>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_CLOSEUP}));
+}
+
 TEST_F(ComboBoxWindow, PressDragReleaseChoosesInOneGesture)
 {
     HWND hwnd = combo();
