@@ -1,6 +1,6 @@
 #!/bin/sh
 # The options every dialog subcommand shares, and their errors.
-# (--position is the offset from the owner, as SETDIALOGPOS takes it.)
+# (--position is the dialog's top-left corner on the screen, for every dialog.)
 . "$(dirname "$0")/lib.sh" "$1"
 steps ok <<'END'
 click "OK"
@@ -12,6 +12,26 @@ click "OK"
 END
 check "--position places the dialog" 0 "apple" -- list --position 40,30 apple --script placed
 check "--position=X,Y" 0 "apple" -- list --position=40,30 apple --script placed
+steps cornered <<'END'
+expect position 0 0
+click "OK"
+END
+check "--position 0,0 is the screen's corner, not the host window's" 0 "apple" -- list --position 0,0 apple --script cornered
+check "a position off the screen keeps the dialog on it" 0 "x" -- entry --position -5,-5 --text x --script cornered
+steps colour_placed <<'END'
+expect caption "Pick"
+expect position 30 40
+click "OK"
+END
+check "color takes --title and --position" 0 "#000000" -- color --title Pick --position 30,40 --script colour_placed
+steps font_titled <<'END'
+expect caption "Typeface"
+expect centred
+click "OK"
+END
+check "font takes --title and is centred without --position" 0 "MS Sans Serif
+10
+#000000" -- font --title Typeface --script font_titled
 check "a bad --position" 255 "" "--position takes X,Y" -- list --position 40 apple --script ok
 check "--3d" 0 "x" -- entry --3d --text x --script ok
 
