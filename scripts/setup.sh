@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   libpng-dev libsdl2-dev pxlib-dev libsqlite3-dev libpcre2-dev
-  xvfb xdotool python3
+  xvfb xdotool x11-utils openbox python3
 )
 
 install_missing_packages() {
