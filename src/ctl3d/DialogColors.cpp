@@ -13,11 +13,16 @@
 namespace ctl3d {
 namespace {
 
-// The window procedure each subclassed dialog had before.
+// The window procedure each subclassed dialog had before. Made on first use
+// and deleted by restore_all_colors, which the module's unload entry calls:
+// a static object would be destroyed before that entry runs at process exit.
+std::unordered_map<win::HWND, win::WNDPROC>* g_originals = nullptr;
+
 std::unordered_map<win::HWND, win::WNDPROC>& originals()
 {
-    static std::unordered_map<win::HWND, win::WNDPROC> procedures;
-    return procedures;
+    if (!g_originals)
+        g_originals = new std::unordered_map<win::HWND, win::WNDPROC>;
+    return *g_originals;
 }
 
 bool is_marked(win::HWND hwnd) { return win::GetProp(hwnd, kLookProperty) != 0; }
@@ -76,10 +81,13 @@ void subclass_colors(win::HWND dialog)
 
 void restore_all_colors()
 {
-    for (const auto& [dialog, original] : originals())
+    if (!g_originals)
+        return;
+    for (const auto& [dialog, original] : *g_originals)
         if (win::GetWindowLong(dialog, win::GWL_WNDPROC) == reinterpret_cast<win::LONG_PTR>(&dialog_procedure))
             win::SetWindowLong(dialog, win::GWL_WNDPROC, reinterpret_cast<win::LONG_PTR>(original));
-    originals().clear();
+    delete g_originals;
+    g_originals = nullptr;
 }
 
 } // namespace ctl3d

@@ -177,7 +177,8 @@ TEST(LostDisplay, ADisplayThatCannotBeOpenedIsNamedAndGives255)
 {
     // A display number no server is likely to hold.
     const std::string display = ":" + std::to_string(900 + getpid() % 90);
-    FILE* pipe = popen(("DISPLAY=" + display + " WAYLAND_DISPLAY= '" + std::string(QUILLBOX_COMMAND) +
+    FILE* pipe = popen(("LSAN_OPTIONS=" + command_leak_options() + " DISPLAY=" + display + " WAYLAND_DISPLAY= '" +
+                        std::string(QUILLBOX_COMMAND) +
                         "' --prefix \"$(mktemp -d)\" entry 2>&1; echo \"exit $?\"")
                            .c_str(),
                        "r");

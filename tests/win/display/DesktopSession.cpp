@@ -122,6 +122,23 @@ bool WindowManager::start(const XServer& server)
     });
 }
 
+std::string command_leak_options()
+{
+    // The X, SDL and D-Bus libraries keep memory for the life of the process;
+    // a command built with the leak checker must not fail for them.
+    static const std::string options = [] {
+        char pattern[] = "/tmp/quillbox-leaks-XXXXXX";
+        const int fd = mkstemp(pattern);
+        if (fd >= 0)
+            close(fd);
+        std::ofstream(pattern) << "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\nleak:libXcursor\n"
+                                  "leak:libXi\nleak:libXext\nleak:libXrandr\nleak:libXss\nleak:libXfixes\n"
+                                  "leak:libXrender\nleak:libXinerama\n";
+        return std::string("print_suppressions=0:suppressions=") + pattern;
+    }();
+    return options;
+}
+
 Command::Command(const XServer& server, std::vector<std::string> arguments, const std::string& system_ini)
     : m_server(server)
 {
@@ -129,8 +146,15 @@ Command::Command(const XServer& server, std::vector<std::string> arguments, cons
     m_folder = mkdtemp(pattern) ? pattern : "/tmp";
     if (!system_ini.empty())
         std::ofstream(m_folder + "/system.ini") << system_ini;
+    // The X, SDL and D-Bus libraries keep memory for the life of the process;
+    // a command built with the leak checker must not fail for them.
+    const std::string suppressions = m_folder + "/leaks.supp";
+    std::ofstream(suppressions) << "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\nleak:libXcursor\n"
+                                   "leak:libXi\nleak:libXext\nleak:libXrandr\nleak:libXss\nleak:libXfixes\n"
+                                   "leak:libXrender\nleak:libXinerama\n";
     m_pid = fork();
     if (m_pid == 0) {
+        setenv("LSAN_OPTIONS", command_leak_options().c_str(), 1);
         setenv("DISPLAY", server.display().c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
         const int out = open((m_folder + "/out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

@@ -21,6 +21,10 @@ bool wait_until(const std::function<bool()>& condition, std::chrono::millisecond
 // Runs a command through the shell; its first line of output ("" when it failed).
 std::string run(const std::string& command);
 
+// LSAN_OPTIONS for a command run on the desktop: the display libraries'
+// memory kept for the life of the process is not reported.
+std::string command_leak_options();
+
 class XServer {
 public:
     ~XServer() { stop(); }

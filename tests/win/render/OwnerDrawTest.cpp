@@ -183,7 +183,7 @@ TEST_F(OwnerDraw, AListBoxIsMeasuredOnceAtCreationAndItsVisibleItemsDrawnOneByOn
         EXPECT_EQ(item.itemID, i);
         EXPECT_EQ(item.itemAction, ODA_DRAWENTIRE);
         EXPECT_EQ(item.itemState, i == 1 ? ODS_SELECTED | ODS_FOCUS : 0);
-        EXPECT_EQ(item.itemData, 1000 + i);
+        EXPECT_EQ(DWORD{item.itemData}, 1000 + i); // a copy: the packed field is not aligned
         EXPECT_EQ(item.rcItem.top, static_cast<int>(i * kOwnerHeight));
         EXPECT_EQ(item.rcItem.bottom - item.rcItem.top, static_cast<int>(kOwnerHeight));
         EXPECT_EQ(item.rcItem.right, client.right);
@@ -220,7 +220,7 @@ TEST_F(OwnerDraw, AComboBoxMeasuresItsFieldAndItsItemsAndHasItsFieldDrawn)
     EXPECT_EQ(drawn[0].CtlType, ODT_COMBOBOX);
     EXPECT_EQ(drawn[0].hwndItem, combo);
     EXPECT_EQ(drawn[0].itemID, 1);
-    EXPECT_EQ(drawn[0].itemData, 77u);
+    EXPECT_EQ(DWORD{drawn[0].itemData}, 77u);
 }
 
 } // namespace
