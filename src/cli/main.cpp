@@ -1,6 +1,7 @@
 // quillbox: the command that shows the library's dialogs from the shell,
 // calls any export and runs scripted sessions.
 #include "cli/commands/Commands.h"
+#include "cli/commands/ZenitySpellings.h"
 
 #include "win/windows.h"
 
@@ -43,7 +44,38 @@ void print_usage(FILE* out)
         "  written whole: a link is followed, a device or FIFO (/dev/stdout) written in\n"
         "  place, a folder or socket refused.\n");
     std::fprintf(out, "%s", kPathRules);
+    std::fprintf(out, "zenity's spellings:\n ");
+    for (const cli::ZenitySpelling& spelling : cli::zenity_spellings())
+        std::fprintf(out, " %s (%s)", spelling.zenity, spelling.command);
+    std::fprintf(out,
+        "\n  are accepted as commands. --prefix and --headless may also follow the command.\n");
     std::fprintf(out, "\nquillbox COMMAND --help describes each.\n");
+}
+
+// --prefix DIR and --headless after the command name (up to "--") are the
+// global options too; they are taken out of the command's arguments.
+bool take_global_options(std::vector<std::string>& rest, cli::GlobalOptions& options)
+{
+    std::vector<std::string> kept;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == "--") {
+            kept.insert(kept.end(), rest.begin() + static_cast<long>(i), rest.end());
+            break;
+        }
+        if (rest[i] == "--prefix") {
+            if (i + 1 == rest.size()) {
+                std::fprintf(stderr, "quillbox: --prefix needs a folder\n");
+                return false;
+            }
+            options.prefix = rest[++i];
+        } else if (rest[i] == "--headless") {
+            options.headless = true;
+        } else {
+            kept.push_back(rest[i]);
+        }
+    }
+    rest = std::move(kept);
+    return true;
 }
 
 } // namespace
@@ -70,13 +102,22 @@ int main(int argc, char** argv)
         print_usage(stderr);
         return cli::kExitError;
     }
+    std::string name = arguments[next];
+    std::vector<std::string> rest(arguments.begin() + static_cast<long>(next) + 1, arguments.end());
+    if (std::string command, error; cli::translate_zenity(name, rest, command, rest, error)) {
+        if (command.empty()) {
+            std::fprintf(stderr, "quillbox: %s\n", error.c_str());
+            return cli::kExitError;
+        }
+        name = command;
+    }
+    if (!take_global_options(rest, options))
+        return cli::kExitError;
     // The prefix is chosen before anything reads a setting or loads the library.
     if (!options.prefix.empty()) {
         setenv("QUILLBOX_PREFIX", options.prefix.c_str(), 1);
         win::set_prefix_directory(options.prefix);
     }
-    const std::string name = arguments[next];
-    std::vector<std::string> rest(arguments.begin() + static_cast<long>(next) + 1, arguments.end());
     for (const cli::Command& command : cli::commands())
         if (name == command.name) {
             if (!rest.empty() && (rest[0] == "--help" || rest[0] == "-h")) {

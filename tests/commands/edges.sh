@@ -15,7 +15,7 @@ keys "{END} ü€"
 click "OK"
 END
 check "entry: UTF-8 text and title in, UTF-8 answer out" 0 "Zoë € naïve ü€" -- \
-    entry --title "Zoë’s €" --text "Zoë € naïve" --script zoe
+    entry --title "Zoë’s €" --entry-text "Zoë € naïve" --script zoe
 steps koeln <<'END'
 expect items 104 "Köln" "Zürich"
 choose 104 "Zürich"
@@ -81,26 +81,26 @@ check "prefix: a file" 255 "" "is not a folder" -- --prefix "$work/plain-file" e
 
 # Snapshots: a device or a pipe is written in place, a folder refused before
 # the dialog, a link followed and kept.
-check "snapshot: /dev/null" 0 "x" -- entry --text x --snapshot /dev/null --script ok
+check "snapshot: /dev/null" 0 "x" -- entry --entry-text x --snapshot /dev/null --script ok
 if [ ! -c /dev/null ]; then echo "FAIL snapshot: /dev/null is no longer a character device"; failures=$((failures + 1)); fi
 mkdir "$work/folder"
 check "snapshot: a folder" 255 "" "--snapshot: cannot write folder: it is a folder, and is never replaced" -- \
-    entry --text x --snapshot folder --script ok
+    entry --entry-text x --snapshot folder --script ok
 mkfifo "$work/pipe"
 (cat "$work/pipe" > "$work/from-pipe") &
-check "snapshot: a FIFO" 0 "x" -- entry --text x --snapshot pipe --script ok
+check "snapshot: a FIFO" 0 "x" -- entry --entry-text x --snapshot pipe --script ok
 wait
 [ -p "$work/pipe" ] && [ "$(head -c 4 "$work/from-pipe" | tail -c 3)" = "PNG" ] \
     || { echo "FAIL snapshot: the FIFO was replaced or got no picture"; failures=$((failures + 1)); }
 echo old > "$work/real.png"
 ln -s real.png "$work/link.png"
-check "snapshot: a link" 0 "x" -- entry --text x --snapshot link.png --script ok
+check "snapshot: a link" 0 "x" -- entry --entry-text x --snapshot link.png --script ok
 [ -L "$work/link.png" ] && [ "$(head -c 4 "$work/real.png" | tail -c 3)" = "PNG" ] \
     || { echo "FAIL snapshot: the link was not kept, or its file not written"; failures=$((failures + 1)); }
 
 # The picture of UTF-8 text given to the command is the picture of the same
 # text given to the export in code page 1252.
-check "picture: from the command" 0 "Zoë €" -- entry --title "Zoë €" --text "Zoë €" --snapshot utf8.png --script ok
+check "picture: from the command" 0 "Zoë €" -- entry --title "Zoë €" --entry-text "Zoë €" --snapshot utf8.png --script ok
 cat > "$work/ansi.qbs" <<'END'
 GETSTRING host "Zo\xEB \x80" "Zo\xEB \x80" &cancelled
 > snapshot "ansi.png"

@@ -10,12 +10,12 @@ steps type <<'END'
 keys "{END} Smith"
 click "OK"
 END
-check "entry prints the typed text" 0 "Ann Smith" -- entry --title "Your name" --text Ann --script type
+check "entry prints the typed text" 0 "Ann Smith" -- entry --title "Your name" --entry-text Ann --script type
 steps cancel <<'END'
 keys "xyz"
 click "Cancel"
 END
-check "entry Cancel prints nothing, exit 1" 1 "" -- entry --text Ann --script cancel
+check "entry Cancel prints nothing, exit 1" 1 "" -- entry --entry-text Ann --script cancel
 steps close <<'END'
 close
 END
@@ -23,7 +23,7 @@ check "entry close box is Cancel" 1 "" -- entry --script close
 steps ok <<'END'
 click "OK"
 END
-check "entry --timeout alone ends with exit 5" 5 "" -- entry --text Ann --timeout 0.2
+check "entry --timeout alone ends with exit 5" 5 "" -- entry --entry-text Ann --timeout 0.2
 check "entry --timeout after the steps" 5 "" -- entry --script /dev/null --timeout 0.1
 check "entry headless with nothing to wait for" 255 "" "--script FILE or an end with --timeout" -- entry
 
@@ -59,6 +59,6 @@ steps lines <<'END'
 keys "^{END}~third"
 keys "^~"
 END
-check "lines prints several lines" 0 "first${nl}second${nl}third" -- lines --text "first${nl}second" --script lines
+check "lines prints several lines" 0 "first${nl}second${nl}third" -- lines --entry-text "first${nl}second" --script lines
 check "lines: Cancel" 1 "" -- lines --wrap --script cancel
 finish

@@ -52,7 +52,7 @@ check "columns: --print-column all" 0 "Jones${tab}13" -- columns --column Name -
 check "columns: --index" 0 "3" -- columns --column Name --column Age --index $people --script jones
 input "b${tab}x" "a${tab}y"
 check "columns: tabbed rows from standard input" 0 "y" -- columns --print-column 2 --script ok
-check "columns: a bad --print-column" 255 "" "--print-column takes 1, 2 or all" -- columns --print-column 3 a --script ok
+check "columns: a bad --print-column" 255 "" "--print-column 3 is no column of these rows: give 1 to 1 or ALL" -- columns --print-column 3 a --script ok
 check "columns: Cancel" 1 "" -- columns a b --script cancel
 
 # multi: the chosen lines, joined by --separator, or their positions.

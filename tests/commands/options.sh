@@ -33,7 +33,7 @@ check "font takes --title and is centred without --position" 0 "MS Sans Serif
 10
 #000000" -- font --title Typeface --script font_titled
 check "a bad --position" 255 "" "--position takes X,Y" -- list --position 40 apple --script ok
-check "--3d" 0 "x" -- entry --3d --text x --script ok
+check "--3d" 0 "x" -- entry --3d --entry-text x --script ok
 
 check "--snapshot writes a picture" 0 "apple" -- list --snapshot pic.png apple --script ok
 if ! [ -s "$work/pic.png" ] || [ "$(head -c 4 "$work/pic.png" | tail -c 3)" != "PNG" ]; then

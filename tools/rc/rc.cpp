@@ -1,9 +1,11 @@
 // rc: the resource compiler.
 //
-//   rc SCRIPT OUTPUT.cpp
+//   rc SCRIPT OUTPUT.cpp [HEADER NAMESPACE ARRAY]
 //
 // Compiles the dialog templates of a resource script (see ScriptParser.h) into
-// the module's resource directory and writes it as a C++ source. Errors are
+// the module's resource directory and writes it as a C++ source (by default
+// the library's array; a module of its own names its header, namespace and
+// array). Errors are
 // printed as FILE:LINE: message; then nothing is written and the exit code is 1.
 #include "CppEmitter.h"
 #include "ResourceBuilder.h"
@@ -16,8 +18,8 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: rc SCRIPT OUTPUT.cpp\n";
+    if (argc != 3 && argc != 6) {
+        std::cerr << "usage: rc SCRIPT OUTPUT.cpp [HEADER NAMESPACE ARRAY]\n";
         return 2;
     }
     std::ifstream input(argv[1], std::ios::binary);
@@ -38,7 +40,10 @@ int main(int argc, char** argv)
     const std::string temporary = output + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        rc::write_cpp_source(rc::resource_directory_bytes(parsed.script), argv[1], out);
+        rc::CppNames names;
+        if (argc == 6)
+            names = {argv[3], argv[4], argv[5]};
+        rc::write_cpp_source(rc::resource_directory_bytes(parsed.script), argv[1], out, names);
         if (!out.flush()) {
             std::cerr << temporary << ": cannot write\n";
             return 1;

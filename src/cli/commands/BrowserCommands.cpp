@@ -11,11 +11,42 @@
 namespace cli {
 namespace {
 
+// zenity's "--file-filter 'Tables | *.db *.px'" (or the patterns alone) as
+// "Tables=*.db,*.px".
+bool filter_from_zenity(const std::string& given, std::string& filter, std::string& error)
+{
+    const size_t bar = given.find('|');
+    auto trimmed = [](std::string text) {
+        text.erase(0, text.find_first_not_of(' '));
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    };
+    const std::string patterns = trimmed(bar == std::string::npos ? given : given.substr(bar + 1));
+    const std::string name = bar == std::string::npos ? patterns : trimmed(given.substr(0, bar));
+    std::string joined;
+    for (char c : patterns)
+        if (c != ' ' || (!joined.empty() && joined.back() != ','))
+            joined += c == ' ' ? ',' : c;
+    if (name.empty() || joined.empty()) {
+        error = "--file-filter takes \"NAME | PATTERN...\", as \"Tables | *.db *.px\", not \"" + given + "\"";
+        return false;
+    }
+    filter = name + "=" + joined;
+    return true;
+}
+
 // "--filter 'Tables=*.db'" options as the browser takes them: name, patterns, one a line.
 std::string filters_of(const DialogRequest& request, std::string& error)
 {
+    std::vector<std::string> filters = request.all("--filter");
+    for (const std::string& given : request.all("--file-filter")) {
+        std::string filter;
+        if (!filter_from_zenity(given, filter, error))
+            return {};
+        filters.push_back(filter);
+    }
     std::string text;
-    for (const std::string& filter : request.all("--filter")) {
+    for (const std::string& filter : filters) {
         auto equals = filter.find('=');
         if (equals == std::string::npos || equals == 0 || equals + 1 == filter.size()) {
             error = "--filter takes NAME=PATTERNS, as \"Tables=*.db\", not \"" + filter + "\"";
@@ -34,8 +65,29 @@ std::string hex_colour(int32_t colour)
     return text;
 }
 
+// zenity's answer: rgb(R,G,B) in decimal.
+std::string rgb_colour(int32_t colour)
+{
+    return "rgb(" + std::to_string(colour & 0xFF) + "," + std::to_string((colour >> 8) & 0xFF) + ","
+        + std::to_string((colour >> 16) & 0xFF) + ")";
+}
+
+bool parse_rgb_colour(const std::string& text, int32_t& colour)
+{
+    int red = 0, green = 0, blue = 0, used = 0;
+    if (std::sscanf(text.c_str(), "rgb(%d,%d,%d)%n", &red, &green, &blue, &used) != 3
+        || used != static_cast<int>(text.size()) || red < 0 || red > 255 || green < 0 || green > 255 || blue < 0
+        || blue > 255)
+        return false;
+    colour = red | (green << 8) | (blue << 16);
+    return true;
+}
+
+// #RRGGBB, or rgb(R,G,B) as zenity writes colours.
 bool parse_colour(const std::string& text, int32_t& colour)
 {
+    if (text.compare(0, 4, "rgb(") == 0)
+        return parse_rgb_colour(text, colour);
     if (text.size() != 7 || text[0] != '#')
         return false;
     char* end = nullptr;
@@ -51,7 +103,7 @@ bool parse_colour(const std::string& text, int32_t& colour)
 int run_open(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"open", {{"--text", true}, {"--filename", true, OptionValue::AsGiven}, {"--selected", true}, {"--filter", true},
-                                     {"--multiple", false}, {"--no-aliases", false}, {"--dos-paths", false}},
+                                     {"--file-filter", true}, {"--separator", true}, {"--multiple", false}, {"--no-aliases", false}, {"--dos-paths", false}},
         false, [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             const std::string filters = filters_of(request, error);
             if (!error.empty())
@@ -83,11 +135,16 @@ int run_open(const GlobalOptions& options, const std::vector<std::string>& argum
 
 int run_color(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
-    DialogCommandSpec spec {"color", {{"--color", true}, {"--custom", true}},
+    DialogCommandSpec spec {"color", {{"--color", true}, {"--custom", true}, {"--format", true}},
         false, [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
             int32_t colour = 0;
             if (request.has("--color") && !parse_colour(request.value("--color"), colour)) {
-                error = "--color takes #RRGGBB, not \"" + request.value("--color") + "\"";
+                error = "--color takes #RRGGBB or rgb(R,G,B), not \"" + request.value("--color") + "\"";
+                return false;
+            }
+            const std::string format = request.value("--format", "hex");
+            if (format != "hex" && format != "rgb") {
+                error = "--format takes hex or rgb, not \"" + format + "\"";
                 return false;
             }
             std::string custom;
@@ -103,7 +160,7 @@ int run_color(const GlobalOptions& options, const std::vector<std::string>& argu
                                                                                        custom.c_str());
             answer.confirmed = customs && *customs;
             if (answer.confirmed)
-                answer.lines = {hex_colour(colour)};
+                answer.lines = {format == "rgb" ? rgb_colour(colour) : hex_colour(colour)};
             return true;
         }};
     spec.common_dialog = true;

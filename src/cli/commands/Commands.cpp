@@ -11,8 +11,13 @@
     "  --headless          no display (also the default without one)\n" \
     "  --snapshot FILE.png a picture of the dialog as it first waits for input\n" \
     "  --script FILE       robot steps, one a line as after '>' in a script\n" \
+    "  --width N, --height N  the dialog's size in pixels at least (its main control grows)\n" \
+    "  --ok-label TEXT, --cancel-label TEXT  the labels of OK and Cancel\n" \
     "Headless, the dialog needs --script or --timeout.\n" \
     "Exit: 0 OK, 1 Cancel or close box, 5 timeout, 255 error."
+
+#define QUILLBOX_PROMPT \
+    "--text is the prompt, shown above the controls (static 99).\n"
 
 #define QUILLBOX_LIST_OPTIONS \
     "\nlist options:\n" \
@@ -43,7 +48,8 @@ std::span<const Command> commands()
         {"run", "run a script: quillbox run SCRIPT",
          "usage: quillbox run SCRIPT\n\n"
          "Runs the statements of SCRIPT and prints the transcript. Exits 0 when every\n"
-         "expectation held, 1 otherwise, naming the failed line.",
+         "expectation held, 1 otherwise, naming the failed line; 255 when SCRIPT\n"
+         "cannot be read.",
          run_script},
         {"tour", "the guided tour: every dialog, driven by the robot",
          "usage: quillbox [--headless] tour [--output DIR] [--pace MS]\n\n"
@@ -53,48 +59,88 @@ std::span<const Command> commands()
          "picture before every step and the transcript into DIR (quillbox-tour).",
          run_tour},
         {"entry", "ask for a line of text",
-         "usage: quillbox entry [--title TEXT] [--text INITIAL] [OPTIONS]\n\nAsks for one line of text and prints it.\n"
+         "usage: quillbox entry [--title TEXT] [--text PROMPT] [--entry-text INITIAL] [--hide-text] [OPTIONS]\n\n"
+         "Asks for one line of text and prints it; --hide-text hides it as a password's.\n" QUILLBOX_PROMPT
          QUILLBOX_DIALOG_OPTIONS,
          run_entry},
         {"password", "ask for a password",
-         "usage: quillbox password [--title TEXT] [--text INITIAL] [OPTIONS]\n\nAsks for a password (characters hidden) and prints it; it is shown nowhere else.\n"
+         "usage: quillbox password [--title TEXT] [--text PROMPT] [--entry-text INITIAL] [OPTIONS]\n\n"
+         "Asks for a password (characters hidden) and prints it; it is shown nowhere else.\n" QUILLBOX_PROMPT
          QUILLBOX_DIALOG_OPTIONS,
          run_password},
         {"int", "ask for an integer within bounds",
-         "usage: quillbox int [--title TEXT] [--value N] [--min N] [--max N] [OPTIONS]\n\nAsks for a 32-bit integer between --min and --max and prints it. With --value\nthe entry starts with N, otherwise empty.\n"
+         "usage: quillbox int [--title TEXT] [--text PROMPT] [--value N] [--min N] [--max N] [OPTIONS]\n\n"
+         "Asks for a 32-bit integer between --min and --max and prints it. With --value\nthe entry starts with N (which must lie within them), otherwise empty.\n" QUILLBOX_PROMPT
          QUILLBOX_DIALOG_OPTIONS,
          run_int},
         {"number", "ask for a number within bounds",
-         "usage: quillbox number [--title TEXT] [--value X] [--min X] [--max X] [OPTIONS]\n\nAsks for a number between --min and --max and prints it as it was written.\n"
+         "usage: quillbox number [--title TEXT] [--text PROMPT] [--value X] [--min X] [--max X] [OPTIONS]\n\n"
+         "Asks for a number between --min and --max and prints it as it was written.\n" QUILLBOX_PROMPT
          QUILLBOX_DIALOG_OPTIONS,
          run_number},
         {"lines", "ask for several lines of text",
-         "usage: quillbox lines [--title TEXT] [--text INITIAL] [--wrap] [OPTIONS]\n\nAsks for several lines (Ctrl+Enter is OK) and prints them; --wrap wraps words.\n"
+         "usage: quillbox lines [--title TEXT] [--text PROMPT] [--entry-text INITIAL] [--wrap] [OPTIONS]\n\n"
+         "Asks for several lines (Ctrl+Enter is OK) and prints them; --wrap wraps words.\n" QUILLBOX_PROMPT
          QUILLBOX_DIALOG_OPTIONS,
          run_lines},
         {"list", "choose one item of a list",
-         "usage: quillbox list [--title TEXT] [LIST OPTIONS] [OPTIONS] [ITEM...]\n\nShows a drop-down list and prints the chosen item.\n"
+         "usage: quillbox list [--title TEXT] [--text PROMPT] [LIST OPTIONS] [OPTIONS] [ITEM...]\n\n"
+         "Shows a drop-down list and prints the chosen item. --selected must start an item.\n" QUILLBOX_PROMPT
          QUILLBOX_LIST_OPTIONS
          QUILLBOX_DIALOG_OPTIONS,
          run_list},
-        {"columns", "choose one row of a two-column list",
-         "usage: quillbox columns [--title TEXT] [--column HEADING]... [--print-column 1|2|all]\n       [LIST OPTIONS] [OPTIONS] [VALUE...]\n\nShows a one- or two-column list and prints the chosen row's first column\n(--print-column: the second, or all with a tab between). With two --column\nheadings the values fill the cells row by row; otherwise each value is a row\nwhose columns a tab separates. --selected names a row (its start).\n"
+        {"columns", "choose rows of a list with columns",
+         "usage: quillbox columns [--title TEXT] [--text PROMPT] [--column HEADING]... [--print-column N|ALL]\n"
+         "       [--checklist | --radiolist | --multiple] [LIST OPTIONS] [OPTIONS] [VALUE...]\n\n"
+         "Shows rows under their --column headings and prints the chosen row's first\n"
+         "column (--print-column: column N, or ALL joined by --separator, else a tab).\n"
+         "With --column headings the values fill the cells row by row; otherwise each\n"
+         "value is a row whose columns a tab separates. --selected names a row (its\n"
+         "start). --multiple picks several rows; --checklist and --radiolist take a\n"
+         "first column of TRUE or FALSE (checked, or the row selected) and print\n"
+         "column 2 by default. quillbox --list is this with the rows in their order\n"
+         "and answers joined by \"|\".\n" QUILLBOX_PROMPT
          QUILLBOX_LIST_OPTIONS
          QUILLBOX_DIALOG_OPTIONS,
          run_columns},
         {"multi", "choose several items",
-         "usage: quillbox multi [--title TEXT] [--selected ITEM]... [LIST OPTIONS] [OPTIONS] [ITEM...]\n\nMoves items between two lists and prints the chosen ones, one a line.\n--selected (repeatable) starts an item on the chosen side.\n"
+         "usage: quillbox multi [--title TEXT] [--text PROMPT] [--selected ITEM]... [LIST OPTIONS] [OPTIONS] [ITEM...]\n\n"
+         "Moves items between two lists and prints the chosen ones, one a line.\n--selected (repeatable) starts an item on the chosen side.\n" QUILLBOX_PROMPT
          QUILLBOX_LIST_OPTIONS
          QUILLBOX_DIALOG_OPTIONS,
          run_multi},
         {"checks", "set named check boxes",
-         "usage: quillbox checks [--title TEXT] [--selected NAME]... [--wide] [--separator TEXT]\n       [--index] [OPTIONS] [NAME...]\n\nShows a check box for each name (--selected ones checked) and prints the\nnames that are checked at OK.\n"
+         "usage: quillbox checks [--title TEXT] [--text PROMPT] [--selected NAME]... [--wide] [--separator TEXT]\n       [--index] [OPTIONS] [NAME...]\n\n"
+         "Shows a check box for each name (--selected ones checked) and prints the\nnames that are checked at OK.\n" QUILLBOX_PROMPT
          QUILLBOX_DIALOG_OPTIONS,
          run_checks},
         {"message", "show a message",
          "usage: quillbox message [--title TEXT] --text MESSAGE [--style attention|info|stop|question]\n       [--centre] [OPTIONS]\n\nShows a message (info by default); question asks OK or Cancel. --centre\ncentres the text (not for stop). Exits 0 for OK, 1 otherwise; prints nothing.\n"
          QUILLBOX_DIALOG_OPTIONS,
          run_message},
+        {"question", "ask a question: Yes exits 0, No 1",
+         "usage: quillbox question [--title TEXT] [--text QUESTION] [--no-wrap] [OPTIONS]\n\n"
+         "Asks the question (\"Are you sure you want to proceed?\" by default) with Yes\n"
+         "and No (--ok-label and --cancel-label rename them). Exits 0 for Yes, 1 for No\n"
+         "or the close box; prints nothing. --no-wrap keeps the text's lines whole.\n"
+         QUILLBOX_DIALOG_OPTIONS,
+         run_question},
+        {"info", "tell something", 
+         "usage: quillbox info|warning|error [--title TEXT] [--text MESSAGE] [--no-wrap] [OPTIONS]\n\n"
+         "Shows the message with an information, warning or stop icon and OK (exit 0;\n"
+         "the close box exits 1). --no-wrap keeps the text's lines whole.\n"
+         QUILLBOX_DIALOG_OPTIONS,
+         run_info},
+        {"warning", "warn about something", "usage: quillbox warning: see quillbox info --help", run_warning},
+        {"error", "report an error", "usage: quillbox error: see quillbox info --help", run_error},
+        {"text-info", "show a text file or standard input",
+         "usage: quillbox text-info [--title TEXT] [--filename FILE] [--editable] [OPTIONS]\n\n"
+         "Shows FILE (a Linux path; standard input without it) read-only, with OK and\n"
+         "Cancel. --editable lets it be changed and prints the text at OK. Exits 0 for\n"
+         "OK, 1 for Cancel; the text view is edit 101. A text over 32,766 characters\n"
+         "(a line end counting two) is refused (exit 255).\n"
+         QUILLBOX_DIALOG_OPTIONS,
+         run_text_info},
         {"login", "ask for a user name and a password",
          "usage: quillbox login [--title TEXT] [OPTIONS] [PAIR...]\n\n"
          "Asks for a user name and a password, checks them against the accepted pairs\n"
@@ -115,7 +161,8 @@ std::span<const Command> commands()
          "usage: quillbox comm [--port COM1..COM4] [--baud N] [--data-bits N] [--stop-bits N]\n"
          "       [--parity none|odd|even] [--separator TEXT] [OPTIONS]\n\n"
          "Asks for serial settings (starting from the ones given) and prints port,\n"
-         "baud rate, data bits, stop bits and parity, one a line.\n"
+         "baud rate, data bits, stop bits and parity, one a line. The dialog offers\n"
+         "110 to 19200 baud, 7 or 8 data bits and 1 or 2 stop bits: others are refused.\n"
          QUILLBOX_DIALOG_OPTIONS,
          run_comm},
         {"open", "choose files in the file browser",
@@ -125,14 +172,16 @@ std::span<const Command> commands()
          "Shows the file browser and prints the chosen file as an absolute Linux path\n"
          "(one a line with --multiple; with --dos-paths as the DOS path the browser\n"
          "gave). --filename opens at a Linux path, a file or a directory (a DOS path\n"
-         "works too); one that does not exist is an error (exit 255). --text is the\n"
+         "works too); one that does not exist is an error (exit 255). --file-filter\n"
+         "\"NAME | *.a *.b\" is a filter as zenity writes one. --text is the\n"
          "browser's own start path, a DOS path or :ALIAS:. Long names are listed\n"
          "under short aliases (LONGNA~1.TXT); see quillbox --help. Patterns are\n"
          "separated by commas, as \"Text=*.txt,*.asc\".",
          run_open},
         {"color", "choose a colour",
-         "usage: quillbox color [--color #RRGGBB] [--custom #RRGGBB]... [common dialog options]\n\n"
-         "Shows the colour dialog and prints the chosen colour as #RRGGBB.",
+         "usage: quillbox color [--color COLOUR] [--custom #RRGGBB]... [--format hex|rgb] [common dialog options]\n\n"
+         "Shows the colour dialog and prints the chosen colour as #RRGGBB (--format rgb:\n"
+         "rgb(R,G,B), as quillbox --color-selection does). COLOUR is #RRGGBB or rgb(R,G,B).",
          run_color},
         {"font", "choose a font",
          "usage: quillbox font [--face NAME] [--size POINTS] [--bold] [--italic] [common dialog options]\n\n"

@@ -50,6 +50,11 @@ int run_login(const GlobalOptions& options, const std::vector<std::string>& argu
 int run_search(const GlobalOptions& options, const std::vector<std::string>& arguments);
 int run_comm(const GlobalOptions& options, const std::vector<std::string>& arguments);
 int run_text(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_question(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_info(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_warning(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_error(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_text_info(const GlobalOptions& options, const std::vector<std::string>& arguments);
 int run_scan_methods(const GlobalOptions& options, const std::vector<std::string>& arguments);
 
 } // namespace cli

@@ -31,6 +31,8 @@ namespace {
 const DialogOption kCommonOptions[] = {
     {"--title", true}, {"--position", true}, {"--3d", false}, {"--timeout", true}, {"--headless", false},
     {"--snapshot", true, OptionValue::AsGiven}, {"--script", true, OptionValue::AsGiven},
+    {"--width", true}, {"--height", true}, {"--ok-label", true, OptionValue::Text, kMaxItem},
+    {"--cancel-label", true, OptionValue::Text, kMaxItem},
 };
 
 const DialogOption* option_named(const DialogCommandSpec& spec, const std::string& word)
@@ -41,6 +43,9 @@ const DialogOption* option_named(const DialogCommandSpec& spec, const std::strin
     for (const DialogOption& option : spec.options)
         if (word == option.name)
             return &option;
+    static const DialogOption prompt = prompt_option();
+    if (spec.prompt && word == prompt.name)
+        return &prompt;
     return nullptr;
 }
 
@@ -198,18 +203,6 @@ bool within_limits(const DialogCommandSpec& spec, const DialogRequest& request, 
     return true;
 }
 
-bool parse_position(const std::string& text, int& x, int& y)
-{
-    size_t comma = text.find(',');
-    if (comma == std::string::npos)
-        return false;
-    const char* end = text.data() + text.size();
-    auto first = std::from_chars(text.data(), text.data() + comma, x);
-    auto second = std::from_chars(text.data() + comma + 1, end, y);
-    return first.ec == std::errc() && first.ptr == text.data() + comma && second.ec == std::errc() && second.ptr == end
-        && x >= -32768 && x <= 32767 && y >= -32768 && y <= 32767;
-}
-
 // Puts the next dialog's top-left corner at the screen point x, y. The
 // library places a dialog at an offset from its owner, the host window,
 // and reads a negative offset as "centre": the host window moves so that
@@ -261,6 +254,26 @@ bool apply_settings(const DialogCommandSpec& spec, const DialogLibrary& library,
     return true;
 }
 
+// What the command changes in the dialog beyond its template.
+bool adjustments_of(const DialogCommandSpec& spec, const DialogRequest& request, DialogAdjustments& adjustments,
+                    std::string& error)
+{
+    long width = 0, height = 0;
+    if (!integer_option(request, "--width", 0, 1, 32767, width, error)
+        || !integer_option(request, "--height", 0, 1, 32767, height, error))
+        return false;
+    adjustments.width = static_cast<int>(width);
+    adjustments.height = static_cast<int>(height);
+    adjustments.ok_label = request.value("--ok-label");
+    adjustments.cancel_label = request.value("--cancel-label");
+    adjustments.keep_centre = !request.has("--position");
+    if (spec.prompt)
+        adjustments.prompt = request.value("--text");
+    if (spec.adjust)
+        spec.adjust(request, adjustments);
+    return true;
+}
+
 void print_answer(const DialogRequest& request, const DialogAnswer& answer)
 {
     const std::string separator = request.value("--separator", "\n");
@@ -281,7 +294,9 @@ int show(const DialogCommandSpec& spec, const DialogRequest& request, const std:
     DialogLibrary library;
     library.set_host(host_window.handle());
     std::string error;
-    if (!library.load(error) || !apply_settings(spec, library, request, error)) {
+    DialogAdjustments adjustments;
+    if (!library.load(error) || !apply_settings(spec, library, request, error)
+        || !adjustments_of(spec, request, adjustments, error)) {
         std::fprintf(stderr, "%s%s\n", who.c_str(), script::utf8_message(error).c_str());
         return kExitError;
     }
@@ -312,7 +327,10 @@ int show(const DialogCommandSpec& spec, const DialogRequest& request, const std:
             }
             return steps_handler();
         });
-        shown = spec.show(library, request, answer, error);
+        {
+            const DialogAdjuster adjuster(adjustments);
+            shown = spec.show(library, request, answer, error);
+        }
         win::set_idle_handler(steps_handler);
         failure = player.failure();
         timed_out = player.timed_out();
@@ -437,6 +455,18 @@ size_t item_index(const std::vector<std::string>& items, const std::string& text
         if (same(items[i]))
             return i + 1;
     return 0;
+}
+
+bool parse_position(const std::string& text, int& x, int& y)
+{
+    size_t comma = text.find(',');
+    if (comma == std::string::npos)
+        return false;
+    const char* end = text.data() + text.size();
+    auto first = std::from_chars(text.data(), text.data() + comma, x);
+    auto second = std::from_chars(text.data() + comma + 1, end, y);
+    return first.ec == std::errc() && first.ptr == text.data() + comma && second.ec == std::errc() && second.ptr == end
+        && x >= -32768 && x <= 32767 && y >= -32768 && y <= 32767;
 }
 
 int run_dialog_command(const DialogCommandSpec& spec, const GlobalOptions& options,

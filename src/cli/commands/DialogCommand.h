@@ -7,6 +7,7 @@
 #pragma once
 
 #include "cli/commands/Commands.h"
+#include "cli/commands/DialogAdjuster.h"
 #include "host/LibraryLoader.h"
 #include "win/windows.h"
 
@@ -79,7 +80,17 @@ struct DialogCommandSpec {
     // A common dialog (colour, font) of the layer: --title and --position
     // reach it through the layer's placement request, not through the export.
     bool common_dialog = false;
+    // --text is a prompt shown above the dialog's controls (the dialog has no place for it).
+    bool prompt = false;
+    // More changes to the dialog's layout than the common options ask for.
+    std::function<void(const DialogRequest&, DialogAdjustments&)> adjust;
 };
+
+// The prompt's option, for a spec that shows one.
+inline DialogOption prompt_option()
+{
+    return {"--text", true, OptionValue::Text, kMaxItem};
+}
 
 // Parses, shows and answers; the exit code as zenity's.
 int run_dialog_command(const DialogCommandSpec& spec, const GlobalOptions& options,
@@ -90,6 +101,9 @@ bool integer_option(const DialogRequest& request, const std::string& option, lon
                     long highest, long& value, std::string& error);
 bool number_option(const DialogRequest& request, const std::string& option, double fallback, double& value,
                    std::string& error);
+
+// --position's X,Y: two integers of 16 bits, a comma between.
+bool parse_position(const std::string& text, int& x, int& y);
 
 // Items joined as the list exports take them: one a line.
 std::string join_lines(const std::vector<std::string>& items, const char* separator = "\n");

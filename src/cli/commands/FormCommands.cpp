@@ -2,9 +2,48 @@
 #include "cli/commands/Commands.h"
 #include "cli/commands/DialogCommand.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <strings.h>
+#include <type_traits>
 
 namespace cli {
+namespace {
+
+// What the communications dialog offers; any other value would be shown as
+// its default without a word.
+constexpr long kBaudRates[] = {110, 300, 600, 1200, 2400, 4800, 9600, 19200};
+constexpr long kDataBits[] = {7, 8};
+constexpr long kStopBits[] = {1, 2};
+constexpr const char* kPorts[] = {"COM1", "COM2", "COM3", "COM4"};
+
+template <typename Choice, size_t N>
+bool offered(const char* option, const std::string& given, bool found, const Choice (&choices)[N], std::string& error)
+{
+    if (found)
+        return true;
+    std::string list;
+    for (const Choice& choice : choices) {
+        std::string text;
+        if constexpr (std::is_same_v<Choice, long>)
+            text = std::to_string(choice);
+        else
+            text = choice;
+        list += (list.empty() ? "" : ", ") + text;
+    }
+    error = std::string(option) + " " + given + " is not offered by the dialog: give one of " + list;
+    return false;
+}
+
+template <size_t N> bool number_offered(const char* option, const DialogRequest& request, long value,
+                                        const long (&choices)[N], std::string& error)
+{
+    const bool found = !request.has(option) || std::find(std::begin(choices), std::end(choices), value) != std::end(choices);
+    return offered(option, request.value(option), found, choices, error);
+}
+
+} // namespace
 
 int run_login(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
@@ -67,6 +106,16 @@ int run_comm(const GlobalOptions& options, const std::vector<std::string>& argum
             if (!integer_option(request, "--baud", 2400, 0, 65535, baud, error)
                 || !integer_option(request, "--data-bits", 8, 0, 32767, data, error)
                 || !integer_option(request, "--stop-bits", 1, 0, 32767, stop, error))
+                return false;
+            if (!number_offered("--baud", request, baud, kBaudRates, error)
+                || !number_offered("--data-bits", request, data, kDataBits, error)
+                || !number_offered("--stop-bits", request, stop, kStopBits, error))
+                return false;
+            const std::string port_name = request.value("--port", "COM1");
+            const bool port_found = std::find_if(std::begin(kPorts), std::end(kPorts), [&](const char* port) {
+                                        return strcasecmp(port_name.c_str(), port) == 0;
+                                    }) != std::end(kPorts);
+            if (!offered("--port", port_name, port_found, kPorts, error))
                 return false;
             const std::string parity_name = request.value("--parity", "none");
             int16_t parity = parity_name == "none" ? 0 : parity_name == "odd" ? 1 : parity_name == "even" ? 2 : -1;

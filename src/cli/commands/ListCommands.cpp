@@ -1,6 +1,7 @@
-// quillbox list|columns|multi|checks: the selection dialogs from the shell.
+// quillbox list|multi|checks: the selection dialogs from the shell.
 #include "cli/commands/Commands.h"
 #include "cli/commands/DialogCommand.h"
+#include "cli/commands/ListChecks.h"
 
 #include <cstdint>
 
@@ -29,44 +30,14 @@ void add_answer(const DialogRequest& request, const std::vector<std::string>& it
         answer.lines.push_back(std::to_string(index));
 }
 
-// The rows of a two-column list: with two --column headings the items fill
-// the cells row by row, as zenity's do; otherwise each item is a row (a tab
-// in it separates its columns).
-std::vector<std::string> two_column_rows(const DialogRequest& request)
-{
-    if (request.all("--column").size() < 2)
-        return request.items;
-    std::vector<std::string> rows;
-    for (size_t i = 0; i < request.items.size(); i += 2)
-        rows.push_back(request.items[i] + "\t" + (i + 1 < request.items.size() ? request.items[i + 1] : ""));
-    return rows;
-}
-
-bool print_columns(const DialogRequest& request, const std::string& row, std::string& printed, std::string& error)
-{
-    const std::string which = request.value("--print-column", "1");
-    if (which == "all") {
-        printed = row;
-        return true;
-    }
-    if (which != "1" && which != "2") {
-        error = "--print-column takes 1, 2 or all, not \"" + which + "\"";
-        return false;
-    }
-    size_t tab = row.find('\t');
-    if (which == "1")
-        printed = row.substr(0, tab);
-    else
-        printed = tab == std::string::npos ? std::string() : row.substr(tab + 1);
-    return true;
-}
-
 } // namespace
 
 int run_list(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"list", list_options(), true,
-        [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string&) {
+        [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+            if (!selected_is_listed(request.value("--selected"), request.items, error))
+                return false;
             const char* chosen = library.function<exports::GETSTRINGFROMLIST>()(
                 library.parent(), request.value("--title").c_str(), join_lines(request.items).c_str(),
                 request.value("--selected").c_str());
@@ -76,34 +47,7 @@ int run_list(const GlobalOptions& options, const std::vector<std::string>& argum
                 add_answer(request, request.items, chosen, answer);
             return true;
         }};
-    return run_dialog_command(spec, options, arguments);
-}
-
-int run_columns(const GlobalOptions& options, const std::vector<std::string>& arguments)
-{
-    DialogCommandSpec spec {"columns", list_options({{"--column", true, OptionValue::Text, kMaxItem}, {"--print-column", true}}), true,
-        [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
-            const std::vector<std::string>& headings = request.all("--column");
-            if (headings.size() > 2) {
-                error = "a two-column list takes at most two --column headings";
-                return false;
-            }
-            std::string printed;
-            if (!print_columns(request, "", printed, error))
-                return false;
-            const std::vector<std::string> rows = two_column_rows(request);
-            const char* chosen = library.function<exports::GETTWOCOLUMNLIST>()(
-                library.parent(), request.value("--title").c_str(), join_lines(rows).c_str(),
-                request.value("--selected").c_str(), join_lines(headings, "\t").c_str());
-            answer.confirmed = chosen && *chosen;
-            if (!answer.confirmed)
-                return true;
-            if (request.has("--index"))
-                return add_answer(request, rows, chosen, answer), true;
-            print_columns(request, chosen, printed, error);
-            answer.lines.push_back(printed);
-            return true;
-        }};
+    spec.prompt = true;
     return run_dialog_command(spec, options, arguments);
 }
 
@@ -111,6 +55,8 @@ int run_multi(const GlobalOptions& options, const std::vector<std::string>& argu
 {
     DialogCommandSpec spec {"multi", list_options(), true,
         [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string&) {
+            // --selected items need not be among the available ones: they
+            // start on the chosen side.
             int16_t cancelled = 0;
             const char* chosen = library.function<exports::GETMULTSELECTIONLIST>()(
                 library.parent(), request.value("--title").c_str(), join_lines(request.items).c_str(),
@@ -121,6 +67,7 @@ int run_multi(const GlobalOptions& options, const std::vector<std::string>& argu
                     add_answer(request, request.items, line, answer, true);
             return true;
         }};
+    spec.prompt = true;
     return run_dialog_command(spec, options, arguments);
 }
 
@@ -129,6 +76,11 @@ int run_checks(const GlobalOptions& options, const std::vector<std::string>& arg
     DialogCommandSpec spec {"checks",
         {{"--selected", true, OptionValue::Text, kMaxItem}, {"--wide", false}, {"--separator", true}, {"--index", false}},
         true, [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+            for (const std::string& name : request.all("--selected"))
+                if (!item_index(request.items, name)) {
+                    error = "--selected \"" + name + "\" is none of the names: give one of " + choices_of(request.items);
+                    return false;
+                }
             // One "name,state" line a property, with no line end after the
             // last: a trailing one would be read as one more, empty, box.
             std::vector<std::string> lines;
@@ -160,6 +112,7 @@ int run_checks(const GlobalOptions& options, const std::vector<std::string>& arg
             }
             return true;
         }};
+    spec.prompt = true;
     return run_dialog_command(spec, options, arguments);
 }
 
