@@ -337,12 +337,13 @@ int show(const DialogCommandSpec& spec, const DialogRequest& request, const std:
         steps_left = player.steps_left();
         next_line = player.next_step_line();
     }
-    if (!shown) {
-        std::fprintf(stderr, "%s%s\n", who.c_str(), script::utf8_message(error).c_str());
-        return kExitError;
-    }
+    // A failed step explains a dialog that ended early better than the end does.
     if (!failure.empty()) {
         std::fprintf(stderr, "%s%s\n", who.c_str(), failure.c_str());
+        return kExitError;
+    }
+    if (!shown) {
+        std::fprintf(stderr, "%s%s\n", who.c_str(), script::utf8_message(error).c_str());
         return kExitError;
     }
     if (!snapshot_error.empty()) {

@@ -1,6 +1,6 @@
 // quillbox text-info: a file or standard input in a text view of the
 // command's own (template TEXTINFO: edit 101, OK, Cancel), read-only unless
-// --editable, which prints the edited text at OK. OK exits 0, Cancel and the
+// --editable (TEXTINFOEDIT), which prints the edited text at OK. OK exits 0, Cancel and the
 // close box 1.
 #include "cli/commands/CommandModule.h"
 #include "cli/commands/Commands.h"
@@ -63,8 +63,6 @@ win::BOOL text_view_proc(win::HWND dialog, win::UINT message, win::WPARAM wparam
             win::SetWindowText(dialog, view.title.c_str());
         win::SendDlgItemMessage(dialog, kTextEdit, win::EM_LIMITTEXT, kMaxViewText, 0);
         win::SetDlgItemText(dialog, kTextEdit, view.text.c_str());
-        if (view.editable)
-            win::SendDlgItemMessage(dialog, kTextEdit, win::EM_SETREADONLY, win::FALSE, 0);
         place_view(dialog, view);
         return win::TRUE;
     case win::WM_COMMAND:
@@ -129,7 +127,7 @@ int run_text_info(const GlobalOptions& options, const std::vector<std::string>& 
             if (!text_to_view(request, view.text, error))
                 return false;
             g_view = &view;
-            const int result = win::DialogBoxParam(command_instance(), "TEXTINFO", library.host(), &text_view_proc, 0);
+            const int result = win::DialogBoxParam(command_instance(), view.editable ? "TEXTINFOEDIT" : "TEXTINFO", library.host(), &text_view_proc, 0);
             g_view = nullptr;
             if (result < 0) {
                 error = "the text view could not be shown: " + win::user_last_error();
