@@ -17,7 +17,7 @@ expect position 0 0
 click "OK"
 END
 check "--position 0,0 is the screen's corner, not the host window's" 0 "apple" -- list --position 0,0 apple --script cornered
-check "a position off the screen keeps the dialog on it" 0 "x" -- entry --position -5,-5 --text x --script cornered
+check "a position off the screen keeps the dialog on it" 0 "x" -- entry --position -5,-5 --entry-text x --script cornered
 steps colour_placed <<'END'
 expect caption "Pick"
 expect position 30 40
