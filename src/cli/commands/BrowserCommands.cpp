@@ -3,10 +3,14 @@
 #include "cli/commands/Commands.h"
 #include "cli/commands/DialogCommand.h"
 #include "cli/commands/LinuxPaths.h"
+#include "script/OutsideText.h"
+
+#include "win/windows.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace cli {
 namespace {
@@ -57,6 +61,82 @@ std::string filters_of(const DialogRequest& request, std::string& error)
     return text;
 }
 
+// The same filters as the layer's dialogs take them: description, then the
+// patterns separated by ";", each ended by a NUL, and a NUL after the last.
+std::string layer_filters_of(const DialogRequest& request, std::string& error)
+{
+    const std::vector<std::string> lines = split_lines(filters_of(request, error));
+    std::string list;
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        std::string patterns = lines[i + 1];
+        for (char& c : patterns)
+            if (c == ',')
+                c = ';';
+        list += lines[i] + '\0' + patterns + '\0';
+    }
+    return list;
+}
+
+// Where the save and folder forms start: --filename's directory (its name,
+// for save, goes into the File Name box). A name that does not exist yet is
+// fine for save; its directory must exist.
+bool start_of_form(const DialogRequest& request, bool saving, std::string& directory, std::string& name,
+                   std::string& error)
+{
+    if (!request.has("--filename"))
+        return true;
+    const std::string given = request.value("--filename");
+    std::error_code ignored;
+    if (std::filesystem::is_directory(given, ignored))
+        return start_path_for(given, directory, error);
+    const std::filesystem::path path(given);
+    if (!start_path_for(path.has_parent_path() ? path.parent_path().string() : ".", directory, error))
+        return false;
+    return !saving || script::ansi_from_outside(path.filename().string(), "--filename", name, error);
+}
+
+// The layer's own save and folder forms of the open-file dialog, their
+// answer a Linux path.
+bool show_save_or_folder(const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer,
+                         std::string& error)
+{
+    const bool saving = request.has("--save");
+    for (const char* alone : {"--multiple", "--selected"})
+        if (request.has(alone)) {
+            error = std::string(alone) + " does not go with " + (saving ? "--save" : "--directory");
+            return false;
+        }
+    if (request.has("--confirm-overwrite") && !saving) {
+        error = "--confirm-overwrite goes with --save";
+        return false;
+    }
+    const std::string filters = layer_filters_of(request, error);
+    std::string directory, name;
+    if (!error.empty() || !start_of_form(request, saving, directory, name, error))
+        return false;
+    char file[260] = {};
+    name.copy(file, sizeof file - 1);
+    const std::string title = request.value("--title");
+    win::OPENFILENAME record;
+    record.lStructSize = win::kOpenFileNameSize;
+    record.hwndOwner = library.host();
+    record.lpstrFilter = filters.empty() ? nullptr : filters.c_str();
+    record.lpstrFile = file;
+    record.nMaxFile = sizeof file;
+    record.lpstrInitialDir = directory.c_str();
+    record.lpstrTitle = title.empty() ? nullptr : title.c_str();
+    record.Flags = win::OFN_HIDEREADONLY | win::OFN_PATHMUSTEXIST | win::OFN_NOCHANGEDIR
+        | (request.has("--confirm-overwrite") ? win::OFN_OVERWRITEPROMPT : 0);
+    answer.confirmed = saving ? win::GetSaveFileName(&record) : win::get_folder_name(&record);
+    if (!answer.confirmed)
+        return true;
+    answer.lines = {file};
+    if (request.has("--dos-paths"))
+        return true;
+    answer.outside_text = true;
+    return linux_paths_of(answer.lines, error, saving ? PathMustExist::No : PathMustExist::Yes);
+}
+
 // A COLORREF (0x00BBGGRR) as #RRGGBB, and back.
 std::string hex_colour(int32_t colour)
 {
@@ -103,8 +183,16 @@ bool parse_colour(const std::string& text, int32_t& colour)
 int run_open(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"open", {{"--text", true}, {"--filename", true, OptionValue::AsGiven}, {"--selected", true}, {"--filter", true},
-                                     {"--file-filter", true}, {"--separator", true}, {"--multiple", false}, {"--no-aliases", false}, {"--dos-paths", false}},
+                                     {"--file-filter", true}, {"--separator", true}, {"--multiple", false}, {"--no-aliases", false},
+                                     {"--dos-paths", false}, {"--save", false}, {"--confirm-overwrite", false},
+                                     {"--directory", false}},
         false, [](const DialogLibrary& library, const DialogRequest& request, DialogAnswer& answer, std::string& error) {
+            if (request.has("--save") && request.has("--directory")) {
+                error = "--save and --directory do not go together";
+                return false;
+            }
+            if (request.has("--save") || request.has("--directory") || request.has("--confirm-overwrite"))
+                return show_save_or_folder(library, request, answer, error);
             const std::string filters = filters_of(request, error);
             if (!error.empty())
                 return false;

@@ -67,11 +67,13 @@ bool file_exists(const std::string& path, std::string& error)
     return false;
 }
 
-bool linux_paths_of(std::vector<std::string>& paths, std::string& error)
+bool linux_paths_of(std::vector<std::string>& paths, std::string& error, PathMustExist must_exist)
 {
     for (std::string& path : paths) {
         std::string host = win::dos_to_host_path(path);
-        if (!exists(host)) {
+        while (host.size() > 1 && host.back() == '/')
+            host.pop_back();
+        if (must_exist == PathMustExist::Yes ? !exists(host) : host.empty()) {
             error = "the chosen " + path + " names no file";
             return false;
         }

@@ -17,9 +17,11 @@ namespace cli {
 bool start_path_for(const std::string& path, std::string& dos_path, std::string& error);
 
 // Replaces each DOS path with the absolute Linux path of the file it names
-// (an alias resolves to the long name). False with a message naming the
-// first that names nothing.
-bool linux_paths_of(std::vector<std::string>& paths, std::string& error);
+// (an alias resolves to the long name; a directory loses its trailing "\\").
+// False with a message naming the first that names nothing, unless the path
+// need not exist (a name to save under): then only its drive must be mapped.
+enum class PathMustExist { Yes, No };
+bool linux_paths_of(std::vector<std::string>& paths, std::string& error, PathMustExist must_exist = PathMustExist::Yes);
 
 // True when a Linux path names an existing file (or directory); else false
 // with "no such file: PATH", the message every command gives for one.

@@ -1,15 +1,17 @@
-// GetOpenFileName: the open-file dialog. It lists the files of the current
-// directory that match the chosen type, the directories and the drives;
-// listing a directory makes it the current drive and directory (restored
-// at the end with OFN_NOCHANGEDIR).
+// GetOpenFileName, GetSaveFileName and get_folder_name: the open-file dialog
+// in its three forms. It lists the files of the current directory that match
+// the chosen type, the directories and the drives; listing a directory makes
+// it the current drive and directory (restored at the end with
+// OFN_NOCHANGEDIR). The folder form hides the files and their types.
 //
-//   File Name text at OK        | what happens
-//   ----------------------------+-------------------------------------------
-//   a pattern ("*.txt", "a\*.db")| its directory listed, the pattern shown
-//   a directory or a drive      | listed
-//   an existing file            | chosen: the dialog closes
-//   a missing file              | "File not found" (OFN_FILEMUSTEXIST), stays
-//   a missing directory         | "Path does not exist" (OFN_PATHMUSTEXIST), stays
+//   File Name text at OK        | open             | save              | folder
+//   ----------------------------+------------------+-------------------+-----------------
+//   empty                       | stays            | stays             | the listed directory chosen
+//   a pattern ("*.txt", "a\*.db")| its directory listed, the pattern shown            | as open
+//   a directory or a drive      | listed           | listed            | chosen
+//   an existing file            | chosen           | chosen; with OFN_OVERWRITEPROMPT only after Yes
+//   a missing file              | "File not found" (OFN_FILEMUSTEXIST) | chosen | "Path does not exist"
+//   a missing directory         | "Path does not exist" (OFN_PATHMUSTEXIST; always for save)
 #include "win/commdlg/CommonDialogSupport.h"
 #include "win/kernel/kernel.h"
 
@@ -26,8 +28,11 @@ struct Filter {
     std::string patterns; // separated by ";"
 };
 
+enum class Form { Open, Save, Folder };
+
 struct OpenState {
     OPENFILENAME* record = nullptr;
+    Form form = Form::Open;
     std::vector<Filter> filters;
     std::string patterns = "*.*"; // what the file list shows
     std::string chosen;           // the full path at OK
@@ -129,21 +134,35 @@ void choose_type(HWND dialog, OpenState& state, int index)
     fill_files(dialog, state);
 }
 
-user::TemplateBuilder open_template(const OPENFILENAME& record)
+const char* default_title(Form form)
+{
+    switch (form) {
+    case Form::Open: return "Open";
+    case Form::Save: return "Save As";
+    case Form::Folder: return "Choose Directory";
+    }
+    return "Open";
+}
+
+user::TemplateBuilder open_template(const OPENFILENAME& record, Form form)
 {
     using namespace win;
-    const char* title = record.lpstrTitle && *record.lpstrTitle ? record.lpstrTitle : "Open";
+    const char* title = record.lpstrTitle && *record.lpstrTitle ? record.lpstrTitle : default_title(form);
     user::TemplateBuilder b(kDialogStyle, 0, 0, 264, 134, title, "MS Sans Serif", 8);
     const DWORD child = WS_CHILD | WS_VISIBLE;
     const DWORD list = child | LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
-    b.add(6, 6, 90, 9, 0xFFFF, child | SS_LEFT, kClassAtomStatic, "File &Name:");
+    // The folder form keeps the files and their types, hidden and disabled,
+    // so that every form answers to the same control ids.
+    const DWORD files = form == Form::Folder ? WS_CHILD | WS_DISABLED : child | WS_TABSTOP;
+    b.add(6, 6, 90, 9, 0xFFFF, child | SS_LEFT, kClassAtomStatic, form == Form::Folder ? "Directory &Name:" : "File &Name:");
     b.add(6, 16, 90, 12, kOpenFileNameEdit, child | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, kClassAtomEdit, "");
-    b.add(6, 32, 90, 68, kOpenFileList, list | WS_GROUP, kClassAtomListBox, "");
+    b.add(6, 32, 90, 68, kOpenFileList, (list & ~(WS_VISIBLE | WS_TABSTOP)) | files | WS_GROUP, kClassAtomListBox, "");
     b.add(110, 6, 92, 9, 0xFFFF, child | SS_LEFT | WS_GROUP, kClassAtomStatic, "&Directories:");
     b.add(110, 18, 92, 9, kOpenDirectoryText, child | SS_LEFT | SS_NOPREFIX, kClassAtomStatic, "");
     b.add(110, 32, 92, 68, kOpenDirectoryList, list | WS_GROUP, kClassAtomListBox, "");
-    b.add(6, 104, 90, 9, 0xFFFF, child | SS_LEFT | WS_GROUP, kClassAtomStatic, "List Files of &Type:");
-    b.add(6, 114, 90, 60, kOpenFileTypeList, child | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, kClassAtomComboBox, "");
+    b.add(6, 104, 90, 9, 0xFFFF, (form == Form::Folder ? WS_CHILD : child) | SS_LEFT | WS_GROUP, kClassAtomStatic,
+          form == Form::Save ? "Save File as &Type:" : "List Files of &Type:");
+    b.add(6, 114, 90, 60, kOpenFileTypeList, files | CBS_DROPDOWNLIST | WS_VSCROLL | WS_GROUP, kClassAtomComboBox, "");
     b.add(110, 104, 92, 9, 0xFFFF, child | SS_LEFT | WS_GROUP, kClassAtomStatic, "Dri&ves:");
     b.add(110, 114, 92, 68, kOpenDriveList, child | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, kClassAtomComboBox, "");
     b.add(208, 6, 50, 14, IDOK, child | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, kClassAtomButton, "OK");
@@ -177,7 +196,10 @@ BOOL on_init(HWND dialog, OpenState& state)
         state.patterns = file;
         fill_files(dialog, state);
     }
-    SetDlgItemText(dialog, kOpenFileNameEdit, file.empty() ? state.patterns.c_str() : file.c_str());
+    if (state.form == Form::Folder)
+        SetDlgItemText(dialog, kOpenFileNameEdit, has_wildcards(file) ? "" : file.c_str());
+    else
+        SetDlgItemText(dialog, kOpenFileNameEdit, file.empty() ? state.patterns.c_str() : file.c_str());
     if (record.Flags & OFN_READONLY)
         CheckDlgButton(dialog, kOpenReadOnlyCheck, BST_CHECKED);
     return TRUE;
@@ -237,8 +259,46 @@ std::string with_default_extension(const OPENFILENAME& record, std::string name)
     return name;
 }
 
+// The folder form: an empty text or a pattern chooses the directory listed,
+// a directory the one it names.
+BOOL on_folder_ok(HWND dialog, OpenState& state)
+{
+    std::string text = item_text(dialog, kOpenFileNameEdit);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    if (has_wildcards(text))
+        text.clear();
+    std::string path = dos_full_path(text.empty() ? "." : text);
+    if (path.empty() || !is_directory(path)) {
+        complain(dialog, text + "\nPath does not exist.\nPlease verify the correct path was given.");
+        return TRUE;
+    }
+    if (path.back() != '\\')
+        path += '\\';
+    state.chosen = lower(path);
+    EndDialog(dialog, IDOK);
+    return TRUE;
+}
+
+// A file that exists may be replaced only after the user said Yes.
+bool may_replace(HWND dialog, const OpenState& state, const std::string& path)
+{
+    if (state.form != Form::Save || !(state.record->Flags & OFN_OVERWRITEPROMPT) || !is_file(path))
+        return true;
+    char caption[128] = {};
+    GetWindowText(dialog, caption, sizeof caption);
+    const std::string text = lower(path) + " already exists.\nDo you want to replace it?";
+    if (MessageBox(dialog, text.c_str(), caption, MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
+        return true;
+    SetFocus(GetDlgItem(dialog, kOpenFileNameEdit));
+    SendDlgItemMessage(dialog, kOpenFileNameEdit, EM_SETSEL, 0, MAKELONG(0, 0xFFFF));
+    return false;
+}
+
 BOOL on_ok(HWND dialog, OpenState& state)
 {
+    if (state.form == Form::Folder)
+        return on_folder_ok(dialog, state);
     OPENFILENAME& record = *state.record;
     std::string text = item_text(dialog, kOpenFileNameEdit);
     while (!text.empty() && text.back() == ' ')
@@ -250,16 +310,21 @@ BOOL on_ok(HWND dialog, OpenState& state)
         complain(dialog, text + "\nThe filename is not valid.");
         return TRUE;
     }
+    const bool saving = state.form == Form::Save;
     std::string directory = path.substr(0, path.find_last_of('\\') + 1);
-    if ((record.Flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST)) && !is_directory(directory)) {
+    if ((saving || (record.Flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST))) && !is_directory(directory)) {
         complain(dialog, text + "\nPath does not exist.\nPlease verify the correct path was given.");
         return TRUE;
     }
-    if ((record.Flags & OFN_FILEMUSTEXIST) && !is_file(path)) {
+    if (!saving && (record.Flags & OFN_FILEMUSTEXIST) && !is_file(path)) {
         complain(dialog, text + "\nFile not found.\nPlease verify the correct filename was given.");
         return TRUE;
     }
-    state.chosen = lower(path);
+    if (!may_replace(dialog, state, path))
+        return TRUE;
+    // A name to save under keeps the case it was typed in, so that the file
+    // it creates is spelt so; an existing file is shown as the dialog lists it.
+    state.chosen = saving && !is_file(path) ? path : lower(path);
     auto type = SendDlgItemMessage(dialog, kOpenFileTypeList, CB_GETCURSEL, 0, 0);
     state.type_index = type >= 0 ? static_cast<int>(type) : 0;
     state.read_only = IsDlgButtonChecked(dialog, kOpenReadOnlyCheck) != 0;
@@ -347,9 +412,11 @@ bool write_result(OpenState& state)
 
 namespace win {
 
-BOOL GetOpenFileName(OPENFILENAME* record)
+namespace commdlg {
+namespace {
+
+BOOL run_file_dialog(OPENFILENAME* record, Form form)
 {
-    using namespace commdlg;
     set_last_error(0);
     if (!record || record->lStructSize != kOpenFileNameSize) {
         set_last_error(CDERR_STRUCTSIZE);
@@ -369,12 +436,14 @@ BOOL GetOpenFileName(OPENFILENAME* record)
     }
     OpenState state;
     state.record = record;
+    state.form = form;
     state.filters = read_filters(record->lpstrFilter);
     state.drive_at_start = _getdrive();
     char directory[260] = {};
     if (_getdcwd(0, directory, sizeof directory))
         state.directory_at_start = directory;
-    int result = run_dialog(open_template(*record), record->hwndOwner, open_procedure, reinterpret_cast<LPARAM>(&state));
+    int result = run_dialog(open_template(*record, form), record->hwndOwner, open_procedure,
+                            reinterpret_cast<LPARAM>(&state));
     bool chosen = result == IDOK && write_result(state);
     if (chosen) {
         int type = static_cast<int>(state.type_index);
@@ -388,5 +457,14 @@ BOOL GetOpenFileName(OPENFILENAME* record)
     }
     return chosen ? TRUE : FALSE;
 }
+
+} // namespace
+} // namespace commdlg
+
+BOOL GetOpenFileName(OPENFILENAME* record) { return commdlg::run_file_dialog(record, commdlg::Form::Open); }
+
+BOOL GetSaveFileName(OPENFILENAME* record) { return commdlg::run_file_dialog(record, commdlg::Form::Save); }
+
+BOOL get_folder_name(OPENFILENAME* record) { return commdlg::run_file_dialog(record, commdlg::Form::Folder); }
 
 } // namespace win

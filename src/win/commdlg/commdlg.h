@@ -86,6 +86,16 @@ struct OPENFILENAME {
 // nMaxFile fails with FNERR_BUFFERTOOSMALL, the needed size in the first two
 // bytes of lpstrFile. The chosen path is lower-cased, as the dialog shows it.
 BOOL GetOpenFileName(OPENFILENAME* record);
+// The same dialog for a name to save under ("Save As"): the file need not
+// exist, its directory must; with OFN_OVERWRITEPROMPT an existing file is
+// chosen only after Yes in a message box. A new name keeps the case it was
+// typed in (an existing file's path is lower-cased as for open).
+BOOL GetSaveFileName(OPENFILENAME* record);
+// The layer's own folder form of the dialog ("Choose Directory"): the file
+// list and the file types are hidden; OK chooses the directory that the File
+// Name box names, or the one listed when the box is empty. The path ends in
+// "\\" and is lower-cased; nFileOffset is its length.
+BOOL get_folder_name(OPENFILENAME* record);
 
 // Control ids of the open-file dialog.
 constexpr int kOpenFileNameEdit = 0x480;   // edt1 "File Name"
