@@ -12,7 +12,7 @@ void write_cpp_source(const Bytes& bytes, std::string_view script_name, std::ost
     out << "// Generated from " << script_name << " by tools/rc; do not edit.\n"
         << "#include \"" << names.header << "\"\n\n"
         << "namespace " << names.name_space << " {\n\n"
-        << "alignas(4) const unsigned char " << names.array << "[] = {";
+        << "alignas(4) const unsigned char " << names.name << "[] = {";
     char number[8];
     for (size_t i = 0; i < bytes.size(); ++i) {
         if (i % 16 == 0)
@@ -20,7 +20,7 @@ void write_cpp_source(const Bytes& bytes, std::string_view script_name, std::ost
         std::snprintf(number, sizeof number, " 0x%02x,", bytes[i]);
         out << number;
     }
-    out << "\n};\n\nconst size_t " << names.array << "Size = sizeof(" << names.array << ");\n\n"
+    out << "\n};\n\nconst size_t " << names.name << "Size = sizeof(" << names.name << ");\n\n"
         << "} // namespace " << names.name_space << "\n";
 }
 

@@ -165,10 +165,12 @@ std::span<const Command> commands()
          "110 to 19200 baud, 7 or 8 data bits and 1 or 2 stop bits: others are refused.\n"
          QUILLBOX_DIALOG_OPTIONS,
          run_comm},
-        {"open", "choose files in the file browser",
+        {"open", "choose files in the file browser, a name to save under, or a directory",
          "usage: quillbox open [--title T] [--filename PATH] [--text START_PATH] [--selected FILES]\n"
          "                     [--filter NAME=PATTERNS]... [--multiple] [--no-aliases] [--dos-paths]\n"
-         "                     [common dialog options]\n\n"
+         "                     [common dialog options]\n"
+         "       quillbox open --save [--confirm-overwrite] [--filename PATH] [--filter NAME=PATTERNS]...\n"
+         "       quillbox open --directory [--filename PATH]\n\n"
          "Shows the file browser and prints the chosen file as an absolute Linux path\n"
          "(one a line with --multiple; with --dos-paths as the DOS path the browser\n"
          "gave). --filename opens at a Linux path, a file or a directory (a DOS path\n"
@@ -176,8 +178,25 @@ std::span<const Command> commands()
          "\"NAME | *.a *.b\" is a filter as zenity writes one. --text is the\n"
          "browser's own start path, a DOS path or :ALIAS:. Long names are listed\n"
          "under short aliases (LONGNA~1.TXT); see quillbox --help. Patterns are\n"
-         "separated by commas, as \"Text=*.txt,*.asc\".",
+         "separated by commas, as \"Text=*.txt,*.asc\".\n\n"
+         "--save shows the Save As dialog instead: the name need not exist, its\n"
+         "directory must; --confirm-overwrite asks Yes or No before an existing file\n"
+         "is chosen. --filename then names the directory to start in, or a file whose\n"
+         "name is offered. --directory shows the dialog in its folder form (the\n"
+         "directories alone) and prints the directory chosen. Both print Linux paths.",
          run_open},
+        {"progress", "show progress fed by standard input",
+         "usage: quillbox progress [--title TEXT] [--text TEXT] [--percentage N] [--pulsate]\n"
+         "       [--auto-close] [--no-cancel] [OPTIONS]\n\n"
+         "Shows a progress bar under a line of text and reads standard input a line\n"
+         "at a time: a number (0 to 100) sets the bar, \"# TEXT\" sets the text,\n"
+         "other lines are ignored. --percentage: where the bar starts; --pulsate: a\n"
+         "block moves to and fro instead; --auto-close: 100 ends it; --no-cancel:\n"
+         "no Cancel button. The end of input ends it with exit 0; Cancel exits 1 and\n"
+         "closes standard input, so that the script feeding it gets SIGPIPE. Prints\n"
+         "nothing. Headless it runs without --script or --timeout.\n"
+         QUILLBOX_DIALOG_OPTIONS,
+         run_progress},
         {"color", "choose a colour",
          "usage: quillbox color [--color COLOUR] [--custom #RRGGBB]... [--format hex|rgb] [common dialog options]\n\n"
          "Shows the colour dialog and prints the chosen colour as #RRGGBB (--format rgb:\n"

@@ -34,6 +34,7 @@ int run_tour(const GlobalOptions& options, const std::vector<std::string>& argum
 int run_open(const GlobalOptions& options, const std::vector<std::string>& arguments);
 int run_color(const GlobalOptions& options, const std::vector<std::string>& arguments);
 int run_font(const GlobalOptions& options, const std::vector<std::string>& arguments);
+int run_progress(const GlobalOptions& options, const std::vector<std::string>& arguments);
 
 // The dialog and text subcommands.
 int run_entry(const GlobalOptions& options, const std::vector<std::string>& arguments);

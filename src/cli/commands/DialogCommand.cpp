@@ -310,17 +310,31 @@ int show(const DialogCommandSpec& spec, const DialogRequest& request, const std:
     size_t steps_left = 0;
     int next_line = 0;
     std::string snapshot_error;
+    // A fed dialog waits for its stream where another waits for a person:
+    // beneath the robot's steps, above the display.
+    win::IdleHandler before_feed;
+    if (spec.feed) {
+        before_feed = win::set_idle_handler(nullptr);
+        win::set_idle_handler([beneath = before_feed, feed = spec.feed] {
+            if (beneath)
+                return beneath();
+            feed->wait();
+            return true;
+        });
+    }
     {
         script::StepPlayer player(context, steps, nullptr, request.value("--script", "steps"), 0);
         if (deadline)
             player.set_deadline(*deadline);
-        if (on_screen)
+        if (on_screen || spec.feed)
             player.set_when_done(script::StepPlayer::WhenDone::HandOver);
         // The snapshot: the first idle moment with a dialog up, before any step.
         const std::string snapshot = request.value("--snapshot");
         bool taken = snapshot.empty();
         win::IdleHandler steps_handler;
         steps_handler = win::set_idle_handler([&] {
+            if (spec.feed && spec.feed->pump())
+                return true;
             if (!taken && win::robot::active_dialog()) {
                 taken = true;
                 win::render::write_snapshot(snapshot, win::robot::active_dialog(), snapshot_error);
@@ -337,6 +351,8 @@ int show(const DialogCommandSpec& spec, const DialogRequest& request, const std:
         steps_left = player.steps_left();
         next_line = player.next_step_line();
     }
+    if (spec.feed)
+        win::set_idle_handler(before_feed);
     // A failed step explains a dialog that ended early better than the end does.
     if (!failure.empty()) {
         std::fprintf(stderr, "%s%s\n", who.c_str(), failure.c_str());
@@ -443,6 +459,18 @@ std::vector<std::string> split_lines(const std::string& text, char separator)
     return lines;
 }
 
+bool parse_position(const std::string& text, int& x, int& y)
+{
+    size_t comma = text.find(',');
+    if (comma == std::string::npos)
+        return false;
+    const char* end = text.data() + text.size();
+    auto first = std::from_chars(text.data(), text.data() + comma, x);
+    auto second = std::from_chars(text.data() + comma + 1, end, y);
+    return first.ec == std::errc() && first.ptr == text.data() + comma && second.ec == std::errc() && second.ptr == end
+        && x >= -32768 && x <= 32767 && y >= -32768 && y <= 32767;
+}
+
 size_t item_index(const std::vector<std::string>& items, const std::string& text, bool ignore_case)
 {
     auto same = [&](const std::string& a) {
@@ -535,7 +563,7 @@ int run_dialog_command(const DialogCommandSpec& spec, const GlobalOptions& optio
         return kExitError;
     }
     const bool on_screen = win::display::running_display() == "sdl";
-    if (!on_screen && !request.has("--script") && !deadline) {
+    if (!on_screen && !request.has("--script") && !deadline && !spec.feed) {
         win::display::stop_display();
         std::fprintf(stderr,
                      "%sthere is no display, so the dialog cannot wait for anyone: give robot steps with --script "

@@ -71,6 +71,16 @@ struct DialogOption {
     size_t limit = kMaxText; // characters of a text value, after conversion
 };
 
+// A dialog fed by a stream besides the robot and the user (progress reads
+// standard input). pump takes what has arrived without blocking: true when
+// it took something (it runs first at every idle moment). wait blocks until
+// more may have arrived, a short while at most (headless it is where the
+// dialog waits; on a display the display waits instead).
+struct DialogFeed {
+    std::function<bool()> pump;
+    std::function<void()> wait;
+};
+
 struct DialogCommandSpec {
     const char* name;
     std::vector<DialogOption> options;  // beyond the common ones
@@ -84,6 +94,9 @@ struct DialogCommandSpec {
     bool prompt = false;
     // More changes to the dialog's layout than the common options ask for.
     std::function<void(const DialogRequest&, DialogAdjustments&)> adjust;
+    // A fed dialog needs neither --script nor --timeout headless, and its
+    // robot steps may run out while it still reads.
+    DialogFeed* feed = nullptr;
 };
 
 // The prompt's option, for a spec that shows one.
