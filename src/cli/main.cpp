@@ -1,6 +1,7 @@
 // quillbox: the command that shows the library's dialogs from the shell,
 // calls any export and runs scripted sessions.
 #include "cli/commands/Commands.h"
+#include "cli/commands/Usage.h"
 #include "cli/commands/ZenitySpellings.h"
 
 #include "win/windows.h"
@@ -13,16 +14,6 @@
 
 namespace {
 
-constexpr const char* kPathRules =
-    "paths:\n"
-    "  Options that take files take Linux paths; a missing file is an error\n"
-    "  (\"no such file: PATH\", exit 255). Inside, the library sees DOS paths: the\n"
-    "  drives of the prefix's system.ini (C: = PREFIX/drive_c, Z: = /, so any Linux\n"
-    "  path is reachable through Z:). A name that is no valid 8.3 name (too long,\n"
-    "  spaces, several dots, letters outside Windows-1252, a twin in other case) is\n"
-    "  listed under a short alias such as LONGNA~1.TXT; typing the alias or the long\n"
-    "  name opens the file. quillbox open prints the chosen files as Linux paths.\n";
-
 void print_usage(FILE* out)
 {
     std::fprintf(out,
@@ -30,20 +21,9 @@ void print_usage(FILE* out)
         "commands:\n");
     for (const cli::Command& command : cli::commands())
         std::fprintf(out, "  %-14s %s\n", command.name, command.summary);
-    std::fprintf(out,
-        "\ntext:\n"
-        "  Arguments, standard input, scripts and answers are UTF-8; the library's\n"
-        "  text is Windows-1252. A character it cannot hold (\"日本\"), or input that\n"
-        "  is not UTF-8, stops the command with exit 255, naming it and where it was.\n"
-        "limits:\n"
-        "  Input a dialog would cut is refused with exit 255: a list over 32,767\n"
-        "  characters (its items one a line), an item or --text over 1,023, more check\n"
-        "  boxes than the dialog holds; quillbox text refuses texts over 32,767.\n"
-        "files:\n"
-        "  A prefix that cannot be created or written is an error (exit 255). Files are\n"
-        "  written whole: a link is followed, a device or FIFO (/dev/stdout) written in\n"
-        "  place, a folder or socket refused.\n");
-    std::fprintf(out, "%s", kPathRules);
+    std::fprintf(out, "\n");
+    for (const cli::UsageNote& note : cli::usage_notes())
+        std::fprintf(out, "%s:\n%s", note.heading, note.text);
     std::fprintf(out, "zenity's spellings:\n ");
     for (const cli::ZenitySpelling& spelling : cli::zenity_spellings())
         std::fprintf(out, " %s (%s)", spelling.zenity, spelling.command);

@@ -214,8 +214,12 @@ std::span<const Command> commands()
          "with the keys and the scroll bar. Prints every field of the chosen record,\n"
          "tab-separated. --columns: the fields to show (all by default), --key: the\n"
          "field sorted by first (the first column by default). PATH is a Linux path\n"
-         "(FILE#TABLE for a table of an SQLite file); a missing one gives \"no such\n"
-         "file: PATH\" (exit 255).\n"
+         "in one of these forms, told apart by what the file holds:\n"
+         "  customers.db          a Paradox table\n"
+         "  customers.csv         a CSV file (.txt too): a header line of field names\n"
+         "  shop.sqlite           an SQLite database: its first table\n"
+         "  shop.sqlite#orders    an SQLite database: the table orders\n"
+         "A missing file gives \"no such file: PATH\" (exit 255).\n"
          QUILLBOX_DIALOG_OPTIONS,
          run_lookup},
         {"make-table", "write the sample customer table: quillbox make-table PATH --records N",
