@@ -42,6 +42,8 @@ std::string kind_of(const ControlSpec& control)
         return "icon";
     if (name == "borshade")
         return "separator";
+    if (name == "qbprogressbar")
+        return "progress bar";
     return control.class_name;
 }
 
