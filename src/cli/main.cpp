@@ -17,7 +17,8 @@ namespace {
 void print_usage(FILE* out)
 {
     std::fprintf(out,
-        "usage: quillbox [--prefix DIR] [--headless] COMMAND [ARGS...]\n\n"
+        "usage: quillbox [--prefix DIR] [--headless] COMMAND [ARGS...]\n"
+        "       quillbox --version\n\n"
         "commands:\n");
     for (const cli::Command& command : cli::commands())
         std::fprintf(out, "  %-14s %s\n", command.name, command.summary);
@@ -73,6 +74,9 @@ int main(int argc, char** argv)
             options.headless = true;
         } else if (word == "--help" || word == "-h") {
             print_usage(stdout);
+            return 0;
+        } else if (word == "--version") {
+            std::printf("quillbox %s\n", QUILLBOX_VERSION);
             return 0;
         } else {
             break;

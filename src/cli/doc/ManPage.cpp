@@ -87,6 +87,7 @@ void write_man_page(std::ostream& out, const std::string& version)
         << ".TP\n.BI \\-\\-prefix \" DIR\"\nthe folder of all configuration (see THE PREFIX)\n"
         << ".TP\n.B \\-\\-headless\nno display, even when one is there\n"
         << ".TP\n.B \\-\\-help\nthe commands, or with a command its options\n"
+        << ".TP\n.B \\-\\-version\nthe version of quillbox\n"
         << ".SH COMMANDS\n";
     for (const Command& command : commands()) {
         out << ".SS " << command.name << "\n" << escaped(command.summary) << ".\n";
