@@ -28,7 +28,7 @@ if [ -z "$window" ]; then
     echo "FAIL the progress dialog did not appear: $(cat "$work/err")"; exit 1
 fi
 sleep 0.3 # the steps check what the feed set, then a person's turn comes
-xdotool windowfocus --sync "$window" key --window "$window" Escape
+xdotool windowfocus --sync "$window" key --window "$window" Escape 2>/dev/null
 for _ in $(seq 100); do [ -s "$work/code" ] && break; sleep 0.05; done
 code=$(cat "$work/code" 2>/dev/null)
 if [ "$code" = 1 ] && [ ! -s "$work/out" ]; then
