@@ -486,18 +486,6 @@ size_t item_index(const std::vector<std::string>& items, const std::string& text
     return 0;
 }
 
-bool parse_position(const std::string& text, int& x, int& y)
-{
-    size_t comma = text.find(',');
-    if (comma == std::string::npos)
-        return false;
-    const char* end = text.data() + text.size();
-    auto first = std::from_chars(text.data(), text.data() + comma, x);
-    auto second = std::from_chars(text.data() + comma + 1, end, y);
-    return first.ec == std::errc() && first.ptr == text.data() + comma && second.ec == std::errc() && second.ptr == end
-        && x >= -32768 && x <= 32767 && y >= -32768 && y <= 32767;
-}
-
 int run_dialog_command(const DialogCommandSpec& spec, const GlobalOptions& options,
                        const std::vector<std::string>& arguments)
 {

@@ -245,8 +245,8 @@ int run_progress(const GlobalOptions& options, const std::vector<std::string>& a
             }
             answer.confirmed = result == win::IDOK;
             return true;
-        },
-        false, &feed};
+        }};
+    spec.feed = &feed;
     return run_dialog_command(spec, options, arguments);
 }
 
