@@ -26,8 +26,16 @@ void print_usage(FILE* out)
     for (const cli::UsageNote& note : cli::usage_notes())
         std::fprintf(out, "%s:\n%s", note.heading, note.text);
     std::fprintf(out, "zenity's spellings:\n ");
-    for (const cli::ZenitySpelling& spelling : cli::zenity_spellings())
-        std::fprintf(out, " %s (%s)", spelling.zenity, spelling.command);
+    size_t column = 1;
+    for (const cli::ZenitySpelling& spelling : cli::zenity_spellings()) {
+        const std::string word = std::string(" ") + spelling.zenity + " (" + spelling.command + ")";
+        if (column + word.size() > 78) {
+            std::fprintf(out, "\n ");
+            column = 1;
+        }
+        std::fprintf(out, "%s", word.c_str());
+        column += word.size();
+    }
     std::fprintf(out,
         "\n  are accepted as commands. --prefix and --headless may also follow the command.\n");
     std::fprintf(out, "\nquillbox COMMAND --help describes each.\n");
