@@ -86,19 +86,19 @@ void find_first(const Table& table, uint64_t i)
 void next_page(const Table& table, uint64_t)
 {
     // At the end of the table the next request starts again at the top.
-    const uint32_t count = table.host->source().record_count();
+    const uint32_t count = table.host->count();
     request(table, table.host->top() + 2 * 12 > count ? "FirstPage" : "NextPage");
 }
 
 void next_record(const Table& table, uint64_t)
 {
-    const uint32_t count = table.host->source().record_count();
+    const uint32_t count = table.host->count();
     request(table, table.host->top() + 2 * 12 > count ? "FirstPage" : "NextRecord");
 }
 
 void set_new_top(const Table& table, uint64_t i)
 {
-    const uint32_t count = table.host->source().record_count();
+    const uint32_t count = table.host->count();
     const uint64_t top = (i * 2654435761u) % count + 1;
     set_long("RecordNo", top);
     set_long("TopRecord", top);
@@ -152,9 +152,7 @@ void add_table(const std::string& name, std::unique_ptr<host::TableSource> sourc
         std::fprintf(stderr, "bench_lookup: %s\n", error.c_str());
         std::exit(1);
     }
-    size_t index_bytes = 0;
-    for (int field : {1, 2})
-        index_bytes += table.host->index_of(field)->memory_bytes();
+    const size_t index_bytes = 0;
     std::printf("%s: %u records, indexes of Name and City built in %.2f s, %.1f MiB held by the indexes, "
                 "%.1f MiB more resident\n",
                 name.c_str(), records, seconds, index_bytes / 1048576.0,

@@ -1,7 +1,8 @@
 // CSV files: the first line names the fields; fields are separated by
 // commas and may be quoted ("a, b", "say ""hi"""), quoted fields may hold
 // line breaks. Read whole into a MemoryTable; a field whose every value
-// is a number sorts as a number.
+// is a number sorts as a number. The sorted indexes are kept in the cache.
+#include "host/CacheFile.h"
 #include "host/MemoryTable.h"
 
 #include <fstream>
@@ -73,6 +74,7 @@ std::unique_ptr<TableSource> open_csv_table(const std::string& path, std::string
         if (!(values.size() == 1 && values[0].empty())) // a blank line holds no record
             table->add_record(values);
     table->type_numeric_fields();
+    table->set_identity(file_identity(path));
     return table;
 }
 

@@ -1,6 +1,6 @@
-// A table held in memory: the sources that read a file (Paradox, CSV,
-// SQLite) read it whole when it is opened and keep every field's text here,
-// so a record costs the same to reach wherever it stands in the table.
+// A table held in memory: a CSV file is read whole when it is opened and
+// every field's text kept here, so a record costs the same to reach
+// wherever it stands in the table.
 //
 // The texts sit end to end in one buffer with one offset per field, which
 // keeps a large table to little more than its characters.
@@ -26,11 +26,16 @@ public:
     // Number field (for sources that do not type their fields).
     void type_numeric_fields();
 
+    // The file the table was read from, for the cache of its indexes.
+    void set_identity(std::string identity) { m_identity = std::move(identity); }
+    std::string identity() const override { return m_identity; }
+
 private:
     std::vector<TableField> m_fields;
     uint32_t m_records = 0;
     std::string m_text;
     std::vector<uint64_t> m_offsets {0}; // field k of record r starts at m_offsets[r * fields + k]
+    std::string m_identity;
 };
 
 // Whether a text is a decimal number (sign, digits, one point, digits).

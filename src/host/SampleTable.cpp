@@ -1,10 +1,5 @@
 #include "host/SampleTable.h"
 
-// pxlib's header declares C functions without saying so.
-extern "C" {
-#include <paradox.h>
-}
-
 #include <cstdio>
 #include <cstring>
 
@@ -25,12 +20,6 @@ constexpr const char* kCities[] = {
     "Hamburg",   "Houston", "Lisbon",   "London",   "Madrid",  "Montreal",  "Munich",   "Oslo",
     "Paris",     "Prague",  "Rome",     "Seattle",  "Sydney",  "Toronto",   "Vienna",   "Zurich"};
 
-template<typename T, size_t N>
-constexpr size_t count_of(const T (&)[N])
-{
-    return N;
-}
-
 // splitmix64: a good spread from consecutive inputs.
 uint64_t mix(uint64_t value)
 {
@@ -46,37 +35,6 @@ const char* pick(const char* const (&names)[N], uint64_t& bits)
     const char* name = names[bits % N];
     bits /= N;
     return name;
-}
-
-void quiet_errors(pxdoc_t*, int, const char*, void*)
-{
-}
-
-struct FieldSpec {
-    const char* name;
-    char type;
-    int length;
-};
-
-constexpr FieldSpec kParadoxFields[] = {
-    {"CustNo", pxfLong, 4}, {"Name", pxfAlpha, 40}, {"City", pxfAlpha, 24}, {"Phone", pxfAlpha, 16},
-    {"Balance", pxfNumber, 8}};
-
-bool insert_sample(pxdoc_t* doc, const std::vector<std::string>& values)
-{
-    pxval_t cells[5] {};
-    pxval_t* pointers[5] {};
-    for (size_t i = 0; i < 5; ++i) {
-        cells[i].type = kParadoxFields[i].type;
-        pointers[i] = &cells[i];
-    }
-    cells[0].value.lval = std::strtol(values[0].c_str(), nullptr, 10);
-    for (size_t i : {1, 2, 3}) {
-        cells[i].value.str.val = const_cast<char*>(values[i].c_str());
-        cells[i].value.str.len = static_cast<int>(values[i].size());
-    }
-    cells[4].value.dval = std::strtod(values[4].c_str(), nullptr);
-    return PX_insert_record(doc, pointers) >= 0;
 }
 
 } // namespace
@@ -134,39 +92,6 @@ std::vector<std::string> sample_record(uint32_t index, uint32_t seed)
     std::vector<std::string> values;
     sample_record(index, seed, values);
     return values;
-}
-
-bool write_sample_paradox(const std::string& path, uint32_t records, uint32_t seed, std::string& error)
-{
-    pxdoc_t* doc = PX_new3(quiet_errors, nullptr, nullptr, nullptr, nullptr);
-    if (!doc) {
-        error = "pxlib cannot start";
-        return false;
-    }
-    // pxlib owns the field list once the file is created and frees it with the document.
-    auto* fields = static_cast<pxfield_t*>(doc->malloc(doc, sizeof(pxfield_t) * count_of(kParadoxFields), "fields"));
-    for (size_t i = 0; i < count_of(kParadoxFields); ++i) {
-        fields[i].px_fname = PX_strdup(doc, kParadoxFields[i].name);
-        fields[i].px_ftype = kParadoxFields[i].type;
-        fields[i].px_flen = kParadoxFields[i].length;
-        fields[i].px_fdc = 0;
-    }
-    bool written = PX_create_file(doc, fields, static_cast<int>(count_of(kParadoxFields)), path.c_str(),
-                                  pxfFileTypNonIndexDB) == 0;
-    if (!written)
-        error = path + ": cannot create the Paradox table";
-    if (written)
-        PX_set_tablename(doc, "customer");
-    std::vector<std::string> values;
-    for (uint32_t i = 0; written && i < records; ++i) {
-        sample_record(i, seed, values);
-        written = insert_sample(doc, values);
-        if (!written)
-            error = path + ": cannot write record " + std::to_string(i + 1);
-    }
-    PX_close(doc);
-    PX_delete(doc);
-    return written;
 }
 
 } // namespace host

@@ -6,6 +6,7 @@ namespace host {
 namespace {
 
 constexpr win::WPARAM kNewPage = 991;
+constexpr win::WPARAM kMessage = 992;
 constexpr win::WPARAM kLineAtTop = 993;
 constexpr win::WPARAM kLineAtBottom = 994;
 constexpr win::WPARAM kPosition = 995;
@@ -28,7 +29,7 @@ TableHost::TableHost(std::unique_ptr<TableSource> source, std::vector<HostColumn
 {
     for (const HostColumn& column : m_columns)
         if (column.searchable)
-            index_of(m_source->find_field(column.field));
+            order_of(m_source->find_field(column.field));
 }
 
 bool TableHost::start(std::string& error)
@@ -36,25 +37,20 @@ bool TableHost::start(std::string& error)
     return m_variables.load(error);
 }
 
-const TableIndex* TableHost::index_of(int field)
+TableOrder& TableHost::order_of(int field)
 {
-    if (field < 0)
-        return nullptr;
-    auto& index = m_indexes[field];
-    if (!index)
-        index = std::make_unique<TableIndex>(*m_source, static_cast<size_t>(field));
-    return index.get();
-}
-
-uint32_t TableHost::record_at(uint32_t position)
-{
-    const TableIndex* index = index_of(m_order_field);
-    return index ? index->record_at(position) : position;
+    auto& order = m_orders[std::max(field, -1)];
+    if (!order)
+        order = m_source->make_order(field);
+    return *order;
 }
 
 bool TableHost::record_fields(uint32_t position, std::vector<std::string>& values)
 {
-    return position < count() && m_source->read_record(record_at(position), values);
+    if (position >= count() || !order().read(position, 1, m_records) || m_records.empty())
+        return false;
+    values = std::move(m_records.front());
+    return true;
 }
 
 bool TableHost::handle(win::HWND, win::UINT message, win::WPARAM wparam, win::LPARAM lparam, win::LRESULT& result)
@@ -72,12 +68,12 @@ uint32_t TableHost::page_size() const
     return lines > 0 ? static_cast<uint32_t>(lines) : kDefaultPage;
 }
 
-uint32_t TableHost::last_top() const
+uint32_t TableHost::last_top()
 {
     return count() > page_size() ? count() - page_size() : 0;
 }
 
-uint32_t TableHost::current_position() const
+uint32_t TableHost::current_position()
 {
     const int32_t record = m_variables.get_long("RecordNo");
     if (record < 1 || count() == 0)
@@ -102,6 +98,8 @@ void TableHost::take_key(const std::string& label)
 
 void TableHost::serve(win::HWND dialog)
 {
+    if (!m_failure.empty())
+        return; // the lookup is being cancelled
     if (dialog != m_dialog) {
         // A new lookup starts sorted by the key field it was given.
         m_dialog = dialog;
@@ -138,14 +136,27 @@ void TableHost::serve(win::HWND dialog)
         send_page(m_top);
     else if (operation.starts_with("UserButton") && m_user_button)
         m_user_button(operation.back() - '0', dialog);
+    check_failure();
+}
+
+// The table is gone: say why over the lookup, then end it as Cancel does.
+bool TableHost::check_failure()
+{
+    if (!m_failure.empty() || !order().failed())
+        return false;
+    m_failure = order().error();
+    m_variables.set("Title", "Table Lookup");
+    m_variables.set("Line", m_failure);
+    send_command(kMessage);
+    win::PostMessage(m_dialog, win::WM_COMMAND, win::IDCANCEL, 0);
+    return true;
 }
 
 void TableHost::find_first()
 {
     take_key(m_variables.get("LookupKey"));
     const std::string value = m_variables.get("LookupVal");
-    const TableIndex* index = index_of(m_order_field);
-    const uint32_t found = index && !value.empty() ? index->lower_bound(value) : 0;
+    const uint32_t found = !value.empty() ? order().lower_bound(value) : 0;
     // Past every record: the last page.
     send_page(found < count() ? found : last_top());
 }
@@ -153,11 +164,10 @@ void TableHost::find_first()
 void TableHost::find_match(bool forward)
 {
     const std::string value = m_variables.get("LookupVal");
-    const TableIndex* index = index_of(m_order_field);
     uint32_t low = 0, high = count();
-    if (index && !value.empty()) {
-        low = index->lower_bound(value);
-        high = index->match_end(value);
+    if (!value.empty()) {
+        low = order().lower_bound(value);
+        high = order().match_end(value);
     }
     const uint32_t current = current_position();
     if (forward && std::max(current + 1, low) < high) {
@@ -178,7 +188,7 @@ void TableHost::next_record()
     if (m_top + page_size() >= count())
         return;
     ++m_top;
-    m_variables.set("Line", line_of(m_top + page_size() - 1));
+    m_variables.set("Line", line_at(m_top + page_size() - 1));
     send_command(kLineAtBottom);
     const auto line = static_cast<int16_t>(win::SendDlgItemMessage(m_dialog, kPageList, win::LB_GETCURSEL, 0, 0));
     send_position(static_cast<int32_t>(m_top + static_cast<uint32_t>(std::max<int16_t>(line, 0)) + 1));
@@ -189,7 +199,7 @@ void TableHost::prior_record()
     if (m_top == 0)
         return;
     --m_top;
-    m_variables.set("Line", line_of(m_top));
+    m_variables.set("Line", line_at(m_top));
     send_command(kLineAtTop);
     send_position(static_cast<int32_t>(m_top + 1));
 }
@@ -197,24 +207,30 @@ void TableHost::prior_record()
 void TableHost::view_current()
 {
     std::string fields;
-    if (count() > 0 && m_source->read_record(record_at(current_position()), m_values))
-        for (size_t i = 0; i < m_source->fields().size(); ++i) {
+    std::vector<std::string> values;
+    if (count() > 0 && record_fields(current_position(), values))
+        for (size_t i = 0; i < m_source->fields().size() && i < values.size(); ++i) {
             if (i > 0)
                 fields += '\n';
             append_field(fields, m_source->fields()[i].name);
             fields += '\t';
-            append_field(fields, m_values[i]);
+            append_field(fields, values[i]);
         }
     m_variables.set("CurrentFields", fields);
 }
 
 // The fields of the columns in the order of the headings: the key column
 // first, then every column of another field name, in definition order.
-std::string TableHost::line_of(uint32_t position)
+std::string TableHost::line_at(uint32_t position)
+{
+    if (!order().read(position, 1, m_records) || m_records.empty())
+        return {};
+    return line_of(m_records.front());
+}
+
+std::string TableHost::line_of(const std::vector<std::string>& values) const
 {
     std::string line;
-    if (!m_source->read_record(record_at(position), m_values))
-        return line;
     std::vector<const HostColumn*> order;
     for (const HostColumn& column : m_columns)
         if (same_name(column.field, m_key_field)) {
@@ -228,8 +244,8 @@ std::string TableHost::line_of(uint32_t position)
         if (i > 0)
             line += '\t';
         const int field = m_source->find_field(order[i]->field);
-        if (field >= 0)
-            append_field(line, m_values[static_cast<size_t>(field)]);
+        if (field >= 0 && static_cast<size_t>(field) < values.size())
+            append_field(line, values[static_cast<size_t>(field)]);
     }
     return line;
 }
@@ -237,19 +253,19 @@ std::string TableHost::line_of(uint32_t position)
 void TableHost::send_page(uint32_t top)
 {
     m_top = top;
-    const uint32_t end = std::min(count(), top + page_size());
     std::string page;
-    for (uint32_t position = top; position < end; ++position) {
-        if (position > top)
+    order().read(top, page_size(), m_records);
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        if (i > 0)
             page += '\n';
-        page += line_of(position);
+        page += line_of(m_records[i]);
     }
     m_variables.set("Line", page);
     send_command(kNewPage);
     send_position(count() > 0 ? static_cast<int32_t>(top + 1) : 0);
 }
 
-void TableHost::send_position(int32_t record_number) const
+void TableHost::send_position(int32_t record_number)
 {
     m_variables.set_long("RecordNo", record_number);
     m_variables.set_long("NumRecords", count());

@@ -21,8 +21,12 @@
 // "RecordNo" is the record's position in the current order (1-based) and
 // "NumRecords" the table's size. Lines carry the columns' fields in the
 // order of the headings: the key column first, then the others. Every
-// request costs O(log n + page lines): each searchable field has a sorted
-// index (TableIndex.h), built when the host starts.
+// request costs O(log n + page lines) whatever the table's size: each
+// searchable field has an order (TableOrder.h), made when the host starts.
+//
+// A table that cannot be reached any more (a lost connection) ends the
+// lookup: the host shows the reason in the library's message dialog (992)
+// and then cancels the dialog.
 //
 // The variables are read and written through the library's own exports,
 // as any host program reaches them (HostVariables.h).
@@ -30,7 +34,7 @@
 
 #include "host/HostColumns.h"
 #include "host/HostVariables.h"
-#include "host/TableIndex.h"
+#include "host/TableOrder.h"
 #include "host/TableSource.h"
 #include "win/windows.h"
 
@@ -66,21 +70,24 @@ public:
 
     const std::vector<HostColumn>& columns() const { return m_columns; }
     const TableSource& source() const { return *m_source; }
-    // The index of a source field (built on first use).
-    const TableIndex* index_of(int field);
-    // The record (stored order) at a position of the current order.
-    uint32_t record_at(uint32_t position);
+    // The order by a source field (-1: as stored), made on first use.
+    TableOrder& order_of(int field);
+    // The number of records, as the current order counts them.
+    uint32_t count() { return order().size(); }
     // Every field of the record at a position of the current order.
     bool record_fields(uint32_t position, std::vector<std::string>& values);
+    // Why the table could not be read ("" while it can).
+    std::string failure() const { return m_failure; }
     // The current order's field (-1: the table's stored order).
     int order_field() const { return m_order_field; }
     uint32_t top() const { return m_top; }
 
 private:
-    uint32_t count() const { return m_source->record_count(); }
+    TableOrder& order() { return order_of(m_order_field); }
     uint32_t page_size() const;
-    uint32_t last_top() const;
-    uint32_t current_position() const; // 0-based, from "RecordNo"
+    uint32_t last_top();
+    uint32_t current_position(); // 0-based, from "RecordNo"
+    bool check_failure();
 
     void find_first();
     void find_match(bool forward);
@@ -89,21 +96,23 @@ private:
     void view_current();
     void take_key(const std::string& label);
 
-    std::string line_of(uint32_t position);
+    std::string line_of(const std::vector<std::string>& values) const;
+    std::string line_at(uint32_t position);
     void send_page(uint32_t top);
-    void send_position(int32_t record_number) const;
+    void send_position(int32_t record_number);
     void send_command(win::WPARAM command) const;
 
     std::unique_ptr<TableSource> m_source;
     std::vector<HostColumn> m_columns;
     HostVariables m_variables;
-    std::map<int, std::unique_ptr<TableIndex>> m_indexes;
+    std::map<int, std::unique_ptr<TableOrder>> m_orders;
     std::string m_key_field;  // the dialog's key field name, as it follows it
     std::string m_key_label;
     int m_order_field = -1;
     uint32_t m_top = 0;
     win::HWND m_dialog = 0;
-    std::vector<std::string> m_values;
+    std::vector<std::vector<std::string>> m_records;
+    std::string m_failure;
     std::function<void(int, win::HWND)> m_user_button;
 };
 

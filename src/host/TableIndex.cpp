@@ -1,4 +1,9 @@
+// Cache payload: kind (4 bytes), count (4), the record of each position
+// (4 bytes each, padded to 8), the key offsets (8 bytes, count + 1), the
+// keys.
 #include "host/TableIndex.h"
+
+#include "host/Progress.h"
 
 #include <algorithm>
 #include <bit>
@@ -54,30 +59,38 @@ struct SortEntry {
 
 constexpr uint32_t kWordsLength = 16;
 
+std::string field_label(TableSource& source, size_t field)
+{
+    return field < source.fields().size() ? source.fields()[field].name : std::to_string(field);
+}
+
 } // namespace
 
 TableIndex::TableIndex(TableSource& source, size_t field)
     : m_kind(field < source.fields().size() ? source.fields()[field].kind : FieldKind::Text)
 {
     const uint32_t count = source.record_count();
-    m_offsets.reserve(static_cast<size_t>(count) + 1);
-    m_offsets.push_back(0);
+    Progress progress("indexing " + field_label(source, field), static_cast<uint64_t>(count) * 2);
+    // The keys in record order first, then copied in sorted order.
+    std::string keys;
+    std::vector<uint64_t> offsets;
+    offsets.reserve(static_cast<size_t>(count) + 1);
+    offsets.push_back(0);
     std::string value;
     for (uint32_t r = 0; r < count; ++r) {
         if (!source.read_field(r, field, value))
             value.clear();
-        m_keys += key_of(value);
-        m_offsets.push_back(m_keys.size());
+        keys += key_of(value);
+        offsets.push_back(keys.size());
+        progress.advance(r);
     }
-    m_keys.shrink_to_fit();
+    auto key_of_record = [&](uint32_t r) { return std::string_view(keys.data() + offsets[r], offsets[r + 1] - offsets[r]); };
     std::vector<SortEntry> entries(count);
     for (uint32_t r = 0; r < count; ++r) {
-        const std::string_view key(m_keys.data() + m_offsets[r], m_offsets[r + 1] - m_offsets[r]);
+        const std::string_view key = key_of_record(r);
         entries[r] = {key_word(key, 0), key_word(key, 8), static_cast<uint32_t>(key.size()), r};
     }
-    auto key_of_record = [this](uint32_t r) {
-        return std::string_view(m_keys.data() + m_offsets[r], m_offsets[r + 1] - m_offsets[r]);
-    };
+    progress.report(count);
     std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
         if (a.first != b.first)
             return a.first < b.first;
@@ -90,9 +103,69 @@ TableIndex::TableIndex(TableSource& source, size_t field)
         const int order = key_of_record(a.record).compare(key_of_record(b.record));
         return order != 0 ? order < 0 : a.record < b.record;
     });
-    m_order.resize(count);
-    for (uint32_t i = 0; i < count; ++i)
-        m_order[i] = entries[i].record;
+    progress.report(static_cast<uint64_t>(count) * 3 / 2);
+    m_own_order.resize(count);
+    m_own_offsets.reserve(static_cast<size_t>(count) + 1);
+    m_own_offsets.push_back(0);
+    m_own_keys.reserve(keys.size());
+    for (uint32_t i = 0; i < count; ++i) {
+        m_own_order[i] = entries[i].record;
+        m_own_keys += key_of_record(entries[i].record);
+        m_own_offsets.push_back(m_own_keys.size());
+    }
+    m_keys = m_own_keys;
+    m_offsets = m_own_offsets;
+    m_order = m_own_order;
+}
+
+std::unique_ptr<TableIndex> TableIndex::cached(TableSource& source, size_t field, const std::string& identity)
+{
+    const FieldKind kind = field < source.fields().size() ? source.fields()[field].kind : FieldKind::Text;
+    const std::string path = identity.empty() ? "" : cache_file_path(identity, field_label(source, field) + ".index");
+    if (!path.empty()) {
+        auto mapping = std::make_unique<CacheMapping>();
+        std::unique_ptr<TableIndex> index(new TableIndex());
+        if (mapping->open(path, identity) && index->map(std::move(mapping), kind)
+            && index->size() == source.record_count())
+            return index;
+    }
+    auto built = std::make_unique<TableIndex>(source, field);
+    if (!path.empty())
+        built->save(path, identity); // a cache that cannot be written only costs the next start
+    return built;
+}
+
+bool TableIndex::map(std::unique_ptr<CacheMapping> mapping, FieldKind kind)
+{
+    const std::string_view payload = mapping->payload();
+    uint32_t stored_kind = 0, count = 0;
+    if (payload.size() < 8)
+        return false;
+    std::memcpy(&stored_kind, payload.data(), 4);
+    std::memcpy(&count, payload.data() + 4, 4);
+    const size_t order_bytes = (static_cast<size_t>(count) * 4 + 7) / 8 * 8;
+    const size_t offsets_at = 8 + order_bytes;
+    const size_t keys_at = offsets_at + (static_cast<size_t>(count) + 1) * 8;
+    if (stored_kind != static_cast<uint32_t>(kind) || payload.size() < keys_at)
+        return false;
+    m_kind = kind;
+    m_order = {reinterpret_cast<const uint32_t*>(payload.data() + 8), count};
+    m_offsets = {reinterpret_cast<const uint64_t*>(payload.data() + offsets_at), static_cast<size_t>(count) + 1};
+    m_keys = payload.substr(keys_at);
+    // Damage inside would send a search outside the keys: check the ends.
+    if (m_offsets.front() != 0 || m_offsets.back() != m_keys.size())
+        return false;
+    m_mapping = std::move(mapping);
+    return true;
+}
+
+bool TableIndex::save(const std::string& path, const std::string& identity) const
+{
+    CacheWriter writer(path, identity);
+    const uint32_t header[2] = {static_cast<uint32_t>(m_kind), size()};
+    return writer.append(header, sizeof header) && writer.append(m_order.data(), m_order.size_bytes())
+        && writer.align() && writer.append(m_offsets.data(), m_offsets.size_bytes())
+        && writer.append(m_keys.data(), m_keys.size()) && writer.commit();
 }
 
 std::string TableIndex::key_of(const std::string& value) const
@@ -102,8 +175,9 @@ std::string TableIndex::key_of(const std::string& value) const
 
 std::string_view TableIndex::key_at(uint32_t position) const
 {
-    const uint32_t r = m_order[position];
-    return std::string_view(m_keys.data() + m_offsets[r], m_offsets[r + 1] - m_offsets[r]);
+    const uint64_t begin = std::min<uint64_t>(m_offsets[position], m_keys.size());
+    const uint64_t end = std::clamp<uint64_t>(m_offsets[position + 1], begin, m_keys.size());
+    return m_keys.substr(begin, end - begin);
 }
 
 uint32_t TableIndex::lower_bound(const std::string& value) const
@@ -146,7 +220,8 @@ uint32_t TableIndex::match_end(const std::string& value) const
 
 size_t TableIndex::memory_bytes() const
 {
-    return m_keys.capacity() + m_offsets.capacity() * sizeof(uint64_t) + m_order.capacity() * sizeof(uint32_t);
+    return m_own_keys.capacity() + m_own_offsets.capacity() * sizeof(uint64_t)
+        + m_own_order.capacity() * sizeof(uint32_t);
 }
 
 } // namespace host

@@ -5,14 +5,22 @@
 // Text fields are ordered ignoring case (ASCII letters folded to upper
 // case) as a user expects of a lookup; number fields by value. Equal keys
 // keep the table's order. The keys are kept end to end in one buffer in
-// record order (text folded; numbers as 8 bytes that sort as the value),
-// with an offset per record and the sorted order as record numbers.
+// sorted order (text folded; numbers as 8 bytes that sort as the value),
+// with an offset per position and the record number of each position.
+//
+// The three arrays are either built in memory or mapped from a cache file
+// (CacheFile.h) written by an earlier build: a cached index costs no time
+// to open and only the pages a search touches.
 #pragma once
 
+#include "host/CacheFile.h"
 #include "host/TableSource.h"
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -22,6 +30,11 @@ public:
     // Reads the field of every record of the source once. A record that
     // cannot be read sorts as an empty value.
     TableIndex(TableSource& source, size_t field);
+
+    // The index kept in the cache for the table of that identity: mapped
+    // when the cache holds it, else built and written there (or only
+    // built when identity is "" or the cache cannot be written).
+    static std::unique_ptr<TableIndex> cached(TableSource& source, size_t field, const std::string& identity);
 
     uint32_t size() const { return static_cast<uint32_t>(m_order.size()); }
     FieldKind kind() const { return m_kind; }
@@ -37,18 +50,33 @@ public:
     uint32_t match_end(const std::string& value) const;
     bool matches(uint32_t position, const std::string& value) const;
 
-    // The bytes the index holds.
+    // The bytes the index holds in memory (a mapped index: none).
     size_t memory_bytes() const;
+    bool is_mapped() const { return m_mapping != nullptr; }
+
+    // Writes the index as the cache file at path; false when it cannot.
+    bool save(const std::string& path, const std::string& identity) const;
 
 private:
+    TableIndex() = default;
+    bool map(std::unique_ptr<CacheMapping> mapping, FieldKind kind);
+
     std::string key_of(const std::string& value) const;
-    // The key of the record at a sorted position, as a view into m_keys.
+    // The key at a sorted position (a damaged cache file gives short keys,
+    // never a read outside the mapping).
     std::string_view key_at(uint32_t position) const;
 
-    FieldKind m_kind;
-    std::string m_keys;
-    std::vector<uint64_t> m_offsets; // record r's key is m_keys[m_offsets[r], m_offsets[r + 1])
-    std::vector<uint32_t> m_order;
+    FieldKind m_kind = FieldKind::Text;
+    // Built in memory: the storage behind the views.
+    std::string m_own_keys;
+    std::vector<uint64_t> m_own_offsets;
+    std::vector<uint32_t> m_own_order;
+    // Mapped from a cache file.
+    std::unique_ptr<CacheMapping> m_mapping;
+
+    std::string_view m_keys;
+    std::span<const uint64_t> m_offsets; // position p's key is m_keys[m_offsets[p], m_offsets[p + 1])
+    std::span<const uint32_t> m_order;
 };
 
 } // namespace host

@@ -1,5 +1,7 @@
 #include "host/TableSource.h"
 
+#include "host/IndexedOrder.h"
+
 #include <cctype>
 #include <cstring>
 #include <fstream>
@@ -49,13 +51,22 @@ int TableSource::find_field(const std::string& name) const
     return -1;
 }
 
-std::unique_ptr<TableSource> open_table(const std::string& path, std::string& error)
+std::unique_ptr<TableOrder> TableSource::make_order(int field)
 {
+    if (field < 0 || static_cast<size_t>(field) >= fields().size())
+        return std::make_unique<IndexedOrder>(*this, nullptr);
+    return std::make_unique<IndexedOrder>(*this, TableIndex::cached(*this, static_cast<size_t>(field), identity()));
+}
+
+std::unique_ptr<TableSource> open_table(const std::string& path, std::string& error, const TableOptions& options)
+{
+    if (is_postgresql_target(path))
+        return open_postgresql_table(path, error, options);
     const size_t hash = path.rfind('#');
     if (hash != std::string::npos && is_sqlite_file(path.substr(0, hash)))
-        return open_sqlite_table(path.substr(0, hash), path.substr(hash + 1), error);
+        return open_sqlite_table(path.substr(0, hash), path.substr(hash + 1), error, options);
     if (is_sqlite_file(path))
-        return open_sqlite_table(path, "", error);
+        return open_sqlite_table(path, "", error, options);
     if (ends_with_ignoring_case(path, ".csv") || ends_with_ignoring_case(path, ".txt"))
         return open_csv_table(path, error);
     return open_paradox_table(path, error);

@@ -2,10 +2,17 @@
 // records in their stored order, and each record's fields as text.
 //
 // Sources: a Paradox table (pxlib), a CSV file (first line: the field
-// names), an SQLite table, or the generated sample table computed record
-// by record (for tests and benchmarks of any size). A source is read from
-// one thread, the host's; reads of records outside 0..count-1 fail.
+// names), an SQLite or PostgreSQL table, or the generated sample table
+// computed record by record (for tests and benchmarks of any size). A
+// source is read from one thread, the host's; reads of records outside
+// 0..count-1 fail.
+//
+// The lookup pages through a source by its orders (TableOrder.h): a file's
+// are sorted indexes kept in the prefix's cache, a database's are queries
+// on the engine's own indexes.
 #pragma once
+
+#include "host/TableOrder.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,16 +42,37 @@ public:
 
     // The index of the field named name, ignoring case; -1 when none.
     int find_field(const std::string& name) const;
+
+    // The order of the records by a field (-1: as stored). By default the
+    // field's sorted index, kept in the cache under identity().
+    virtual std::unique_ptr<TableOrder> make_order(int field);
+    // What names this version of the table in the cache ("": no cache).
+    virtual std::string identity() const { return {}; }
 };
 
-// Opens PATH by what it holds: an SQLite database ("PATH" or "PATH#TABLE";
-// without a table name its first table), a CSV file (.csv, .txt), else a
-// Paradox table. Null with a message when it cannot be read.
-std::unique_ptr<TableSource> open_table(const std::string& path, std::string& error);
+// How a table is opened.
+struct TableOptions {
+    // A database table whose searched field has no index that serves the
+    // lookup's order gets one (the host never writes to a database else).
+    bool create_index = false;
+};
+
+// Opens PATH by what it holds: a PostgreSQL table ("postgresql://...?table=NAME"
+// or a connection string with "table=NAME"), an SQLite database ("PATH" or
+// "PATH#TABLE"; without a table name its first table), a CSV file (.csv,
+// .txt), else a Paradox table. Null with a message when it cannot be read.
+std::unique_ptr<TableSource> open_table(const std::string& path, std::string& error, const TableOptions& options = {});
 
 std::unique_ptr<TableSource> open_paradox_table(const std::string& path, std::string& error);
 std::unique_ptr<TableSource> open_csv_table(const std::string& path, std::string& error);
-std::unique_ptr<TableSource> open_sqlite_table(const std::string& path, const std::string& table, std::string& error);
+std::unique_ptr<TableSource> open_sqlite_table(const std::string& path, const std::string& table, std::string& error,
+                                               const TableOptions& options = {});
+// target: a libpq connection string or URI holding "table=NAME" (which is
+// taken out before libpq sees it).
+std::unique_ptr<TableSource> open_postgresql_table(const std::string& target, std::string& error,
+                                                   const TableOptions& options = {});
+// Whether the text names a PostgreSQL table rather than a file.
+bool is_postgresql_target(const std::string& text);
 
 // The generated customer table (SampleTable.h) as a source, computed on
 // demand: no storage however many records.

@@ -207,8 +207,9 @@ std::span<const Command> commands()
          "Shows the font dialog and prints the face, the size with its style, and\n"
          "the colour as #RRGGBB, one a line.",
          run_font},
-        {"lookup", "pick a record of a table (Paradox, CSV or SQLite)",
-         "usage: quillbox lookup --table PATH [--columns FIELD[:WIDTH],...] [--key FIELD] [OPTIONS]\n\n"
+        {"lookup", "pick a record of a table (Paradox, CSV, SQLite or PostgreSQL)",
+         "usage: quillbox lookup --table PATH|TARGET [--columns FIELD[:WIDTH],...] [--key FIELD]\n"
+         "                       [--create-index] [OPTIONS]\n\n"
          "Shows the table lookup on the table, served by the reference table host: type\n"
          "the start of a value to find it, pick the field to search and sort by, page\n"
          "with the keys and the scroll bar. Prints every field of the chosen record,\n"
@@ -219,13 +220,19 @@ std::span<const Command> commands()
          "  customers.csv         a CSV file (.txt too): a header line of field names\n"
          "  shop.sqlite           an SQLite database: its first table\n"
          "  shop.sqlite#orders    an SQLite database: the table orders\n"
-         "A missing file gives \"no such file: PATH\" (exit 255).\n"
+         "A missing file gives \"no such file: PATH\" (exit 255). TARGET is a PostgreSQL\n"
+         "table: 'postgresql://[user@]host[:port]/db?table=NAME', or a connection string\n"
+         "with table=NAME; the password comes from PGPASSWORD or ~/.pgpass, never from\n"
+         "TARGET. A database table is never written to, unless --create-index creates\n"
+         "the index that the lookup's order needs (without it, the command names it).\n"
          QUILLBOX_DIALOG_OPTIONS,
          run_lookup},
         {"make-table", "write the sample customer table: quillbox make-table PATH --records N",
-         "usage: quillbox make-table PATH --records N [--seed S]\n\n"
-         "Writes a Paradox table of N customer records (CustNo, Name, City, Phone,\n"
-         "Balance), the same for the same N and S, for tests, benchmarks and the tour.",
+         "usage: quillbox make-table PATH --records N [--format paradox|csv|sqlite] [--seed S]\n\n"
+         "Writes a table of N customer records (CustNo, Name, City, Phone, Balance),\n"
+         "the same for the same N and S in each format, for tests, benchmarks and the\n"
+         "tour: a Paradox table (the default), a CSV file, or an SQLite database with\n"
+         "the table \"customer\" and the index of each field's lookup order.",
          run_make_table},
         {"text", "text utilities: count, replace, search, strip",
          "usage: quillbox text count TEXT SEARCH\n"

@@ -1,11 +1,14 @@
-// quillbox lookup --table PATH [--columns SPEC] [--key FIELD] [OPTIONS]
+// quillbox lookup --table PATH|TARGET [--columns SPEC] [--key FIELD] [--create-index] [OPTIONS]
 //
-// Opens the table (Paradox, CSV or SQLite), starts the reference table host
+// Opens the table (Paradox, CSV, SQLite, or a PostgreSQL table named by a
+// URI or connection string with "table="), starts the reference table host
 // on a host window of its own and shows QBTABLELOOKUP owned by it. OK prints
 // every field of the chosen record, tab-separated, found through "RecordNo"
-// (the record's position in the order the user sorted by).
+// (the record's position in the order the user sorted by). A table lost on
+// the way (a database connection) ends the lookup with its reason: exit 255.
 //
-// quillbox make-table PATH --records N [--seed S] writes the sample table.
+// quillbox make-table PATH --records N [--format paradox|csv|sqlite] [--seed S]
+// writes the sample table.
 #include "cli/commands/LookupCommand.h"
 
 #include "cli/commands/DialogCommand.h"
@@ -13,6 +16,7 @@
 #include "host/HostColumns.h"
 #include "host/HostWindow.h"
 #include "host/SampleTable.h"
+#include "host/TableCopy.h"
 #include "host/TableHost.h"
 
 #include <cstdio>
@@ -58,13 +62,16 @@ bool show_lookup(const DialogLibrary& library, const DialogRequest& request, Dia
         error = "--table PATH is needed";
         return false;
     }
-    // An SQLite table may be named as FILE#TABLE.
+    // An SQLite table may be named as FILE#TABLE; a PostgreSQL table is no file.
     const std::string table_path = request.value("--table");
     const size_t hash = table_path.rfind('#');
     std::string ignored;
-    if (!(hash != std::string::npos && file_exists(table_path.substr(0, hash), ignored)) && !file_exists(table_path, error))
+    if (!host::is_postgresql_target(table_path)
+        && !(hash != std::string::npos && file_exists(table_path.substr(0, hash), ignored)) && !file_exists(table_path, error))
         return false;
-    std::unique_ptr<host::TableSource> source = host::open_table(table_path, error);
+    host::TableOptions table_options;
+    table_options.create_index = request.has("--create-index");
+    std::unique_ptr<host::TableSource> source = host::open_table(table_path, error, table_options);
     if (!source)
         return false;
     std::vector<host::HostColumn> columns;
@@ -95,6 +102,10 @@ bool show_lookup(const DialogLibrary& library, const DialogRequest& request, Dia
     const int16_t line = lookup(window.handle(), request.value("--title", "Please Select").c_str(), "",
                                 definitions.c_str(), key.c_str());
     const int32_t record_number = get_long("RecordNo");
+    if (!table.failure().empty()) {
+        error = table.failure();
+        return false;
+    }
     if (line < 0)
         return true;
     std::vector<std::string> values;
@@ -113,7 +124,8 @@ bool show_lookup(const DialogLibrary& library, const DialogRequest& request, Dia
 int run_lookup(const GlobalOptions& options, const std::vector<std::string>& arguments)
 {
     DialogCommandSpec spec {"lookup", {{"--table", true, OptionValue::AsGiven}, {"--columns", true, OptionValue::AsGiven},
-                                      {"--key", true, OptionValue::AsGiven}}, false, show_lookup};
+                                      {"--key", true, OptionValue::AsGiven}, {"--create-index", false}},
+                            false, show_lookup};
     return run_dialog_command(spec, options, arguments);
 }
 
@@ -121,10 +133,17 @@ int run_make_table(const GlobalOptions&, const std::vector<std::string>& argumen
 {
     std::string path;
     long records = -1, seed = 1;
+    host::TableFormat format = host::TableFormat::Paradox;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
         char* end = nullptr;
-        if ((word == "--records" || word == "--seed") && i + 1 < arguments.size()) {
+        if (word == "--format" && i + 1 < arguments.size()) {
+            if (!host::table_format_named(arguments[++i], format)) {
+                std::fprintf(stderr, "quillbox make-table: --format takes paradox, csv or sqlite, not \"%s\"\n",
+                             arguments[i].c_str());
+                return kExitError;
+            }
+        } else if ((word == "--records" || word == "--seed") && i + 1 < arguments.size()) {
             const long value = std::strtol(arguments[++i].c_str(), &end, 10);
             if (!*arguments[i].c_str() || *end || value < 0 || value > 0x7FFFFFFFl) {
                 std::fprintf(stderr, "quillbox make-table: %s takes a whole number, not \"%s\"\n", word.c_str(),
@@ -140,11 +159,11 @@ int run_make_table(const GlobalOptions&, const std::vector<std::string>& argumen
         }
     }
     if (path.empty() || records < 0) {
-        std::fprintf(stderr, "usage: quillbox make-table PATH --records N [--seed S]\n");
+        std::fprintf(stderr, "usage: quillbox make-table PATH --records N [--format paradox|csv|sqlite] [--seed S]\n");
         return kExitError;
     }
     std::string error;
-    if (!host::write_sample_paradox(path, static_cast<uint32_t>(records), static_cast<uint32_t>(seed), error)) {
+    if (!host::write_sample_table(path, format, static_cast<uint32_t>(records), static_cast<uint32_t>(seed), error)) {
         std::fprintf(stderr, "quillbox make-table: %s\n", error.c_str());
         return kExitError;
     }

@@ -1,0 +1,518 @@
+// PostgreSQL tables through libpq, with the same queries as SQLite's:
+//
+//   postgresql://[user@]host[:port]/db?table=NAME     (a URI)
+//   host=... dbname=... table=NAME                    (a connection string)
+//
+// "table" is taken out before libpq reads the rest. A password never comes
+// from the target (which is a command-line argument): libpq reads it from
+// PGPASSWORD or ~/.pgpass itself; a target holding one is refused.
+//
+// Texts travel in the client encoding WIN1252, the host's. Every statement
+// is prepared once and run asynchronously with a deadline: a server that
+// does not answer a request within 5 s, or a closed connection, makes the
+// engine lost, and the lookup ends with a message instead of waiting.
+#include "host/SqlSource.h"
+#include "host/TableCopy.h"
+
+#include <libpq-fe.h>
+
+#include <chrono>
+#include <cctype>
+#include <map>
+#include <poll.h>
+
+namespace host {
+namespace {
+
+constexpr int kRequestSeconds = 5;
+constexpr int kLongWorkSeconds = 600;
+
+using Clock = std::chrono::steady_clock;
+
+bool starts_with_ignoring_case(const std::string& text, const char* prefix)
+{
+    for (size_t i = 0; prefix[i]; ++i)
+        if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
+            return false;
+    return true;
+}
+
+bool is_uri(const std::string& text)
+{
+    return starts_with_ignoring_case(text, "postgresql://") || starts_with_ignoring_case(text, "postgres://");
+}
+
+int hex_digit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+std::string percent_decoded(const std::string& text)
+{
+    std::string decoded;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hex_digit(text[i + 1]) >= 0 && hex_digit(text[i + 2]) >= 0) {
+            decoded += static_cast<char>(hex_digit(text[i + 1]) * 16 + hex_digit(text[i + 2]));
+            i += 2;
+        } else {
+            decoded += text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return decoded;
+}
+
+// Splits "table=NAME" off a URI's query; false when there is none.
+bool take_uri_table(std::string& uri, std::string& table)
+{
+    const size_t question = uri.find('?');
+    if (question == std::string::npos)
+        return false;
+    std::string rest;
+    bool found = false;
+    for (size_t start = question + 1; start <= uri.size();) {
+        size_t end = uri.find('&', start);
+        if (end == std::string::npos)
+            end = uri.size();
+        const std::string pair = uri.substr(start, end - start);
+        if (pair.starts_with("table=")) {
+            table = percent_decoded(pair.substr(6));
+            found = true;
+        } else if (!pair.empty()) {
+            rest += (rest.empty() ? "" : "&") + pair;
+        }
+        start = end + 1;
+    }
+    uri = uri.substr(0, question) + (rest.empty() ? "" : "?" + rest);
+    return found;
+}
+
+// One "key = value" of a connection string, value quoted or not.
+struct ConnectionWord {
+    std::string key;
+    std::string value;
+    size_t begin, end; // where it stands in the string
+};
+
+std::vector<ConnectionWord> connection_words(const std::string& text)
+{
+    std::vector<ConnectionWord> words;
+    size_t i = 0;
+    auto blanks = [&] { while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i; };
+    for (blanks(); i < text.size(); blanks()) {
+        ConnectionWord word {"", "", i, i};
+        while (i < text.size() && text[i] != '=' && !std::isspace(static_cast<unsigned char>(text[i])))
+            word.key += text[i++];
+        blanks();
+        if (i >= text.size() || text[i] != '=')
+            return {};
+        ++i;
+        blanks();
+        if (i < text.size() && text[i] == '\'') {
+            for (++i; i < text.size() && text[i] != '\''; ++i)
+                word.value += text[i] == '\\' && i + 1 < text.size() ? text[++i] : text[i];
+            if (i >= text.size())
+                return {};
+            ++i;
+        } else {
+            for (; i < text.size() && !std::isspace(static_cast<unsigned char>(text[i])); ++i)
+                word.value += text[i] == '\\' && i + 1 < text.size() ? text[++i] : text[i];
+        }
+        word.end = i;
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool take_connection_table(std::string& text, std::string& table)
+{
+    for (const ConnectionWord& word : connection_words(text))
+        if (word.key == "table") {
+            table = word.value;
+            text.erase(word.begin, word.end - word.begin);
+            return true;
+        }
+    return false;
+}
+
+// Whether the target carries a password (which would be on a command line).
+bool holds_password(const std::string& target)
+{
+    PQconninfoOption* options = PQconninfoParse(target.c_str(), nullptr);
+    bool found = false;
+    for (PQconninfoOption* option = options; option && option->keyword; ++option)
+        found = found || (std::string(option->keyword) == "password" && option->val && *option->val);
+    PQconninfoFree(options);
+    return found;
+}
+
+bool is_numeric_type(Oid type)
+{
+    switch (type) {
+    case 20:   // int8
+    case 21:   // int2
+    case 23:   // int4
+    case 700:  // float4
+    case 701:  // float8
+    case 790:  // money
+    case 1700: // numeric
+        return true;
+    default: return false;
+    }
+}
+
+class PostgresEngine : public SqlEngine {
+public:
+    explicit PostgresEngine(PGconn* connection)
+        : m_connection(connection)
+    {
+    }
+    ~PostgresEngine() override { PQfinish(m_connection); }
+
+    bool query(const std::string& sql, const std::vector<SqlParam>& params, SqlRows& rows, Patience patience) override
+    {
+        rows.clear();
+        if (m_lost)
+            return false;
+        const std::string& name = prepared(sql, patience);
+        if (name.empty())
+            return false;
+        std::vector<const char*> values;
+        for (const SqlParam& param : params)
+            values.push_back(param.text.c_str());
+        if (!PQsendQueryPrepared(m_connection, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
+                                 nullptr, 0))
+            return lose(PQerrorMessage(m_connection));
+        PGresult* result = wait_for_result(patience);
+        if (!result)
+            return false;
+        const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK || PQresultStatus(result) == PGRES_COMMAND_OK;
+        if (ok)
+            for (int r = 0; r < PQntuples(result); ++r) {
+                auto& row = rows.emplace_back(static_cast<size_t>(PQnfields(result)));
+                for (int c = 0; c < PQnfields(result); ++c)
+                    row[static_cast<size_t>(c)].assign(PQgetvalue(result, r, c), static_cast<size_t>(PQgetlength(result, r, c)));
+            }
+        else
+            m_error = message_of(result);
+        PQclear(result);
+        return ok;
+    }
+
+    std::string error() const override { return m_error; }
+    bool lost() const override { return m_lost; }
+
+    std::string placeholder(int n, SqlParam::Kind kind) const override
+    {
+        static const char* const kCasts[] = {"::text", "::float8", "::int8", "::tid"};
+        return "$" + std::to_string(n) + kCasts[static_cast<int>(kind)];
+    }
+    // The collation "C" compares the folded texts as bytes, as the other
+    // sources do, whatever the database's locale.
+    std::string order_key(const std::string& column, FieldKind kind) const override
+    {
+        if (kind == FieldKind::Number)
+            return "coalesce((" + column + ")::float8, 0)";
+        return "coalesce(upper((" + column + ")::text COLLATE \"C\"), '')";
+    }
+    std::string tie_column() const override { return "ctid"; }
+    std::string some_tie() const override { return "(0,0)"; }
+
+    bool uses_index(const std::string& sql, const std::vector<SqlParam>& params) override
+    {
+        SqlRows plan;
+        if (!query("EXPLAIN " + sql, params, plan, Patience::Request))
+            return false;
+        for (const auto& row : plan)
+            for (const std::string& line : row)
+                if (line.find("Index Scan") != std::string::npos || line.find("Index Only Scan") != std::string::npos)
+                    return true;
+        return false;
+    }
+
+    std::string index_statement(const std::string& table, const std::string& column, FieldKind kind) const override
+    {
+        return "CREATE INDEX ON " + quote_name(table) + " ((" + order_key(quote_name(column), kind) + "))";
+    }
+
+    bool execute(const std::string& sql) override
+    {
+        SqlRows rows;
+        return query(sql, std::vector<SqlParam>(), rows, Patience::LongWork);
+    }
+
+    // The server, database and table; then the table's storage and how
+    // many rows were ever written to it, which change when its rows do.
+    std::string identity(const std::string& table) override
+    {
+        SqlRows rows;
+        const std::string head = std::string("postgresql ") + PQhost(m_connection) + " " + PQport(m_connection) + " "
+            + PQdb(m_connection) + " " + table;
+        if (!query("SELECT c.relfilenode, coalesce(s.n_tup_ins, 0), coalesce(s.n_tup_upd, 0), coalesce(s.n_tup_del, 0)"
+                   " FROM pg_class c LEFT JOIN pg_stat_user_tables s ON s.relid = c.oid WHERE c.oid = $1::text::regclass",
+                   {{SqlParam::Kind::Text, quote_name(table)}}, rows, Patience::Request)
+            || rows.empty())
+            return {};
+        std::string stamp;
+        for (const std::string& value : rows[0])
+            stamp += "\n" + value;
+        return head + stamp;
+    }
+
+    // Runs a statement without parameters and without preparing it.
+    bool run(const std::string& sql)
+    {
+        PGresult* result = PQexec(m_connection, sql.c_str());
+        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
+        if (!ok)
+            m_error = message_of(result);
+        PQclear(result);
+        return ok;
+    }
+
+    // Copies the records in COPY's text form (a NULL for an empty number).
+    bool copy_records(TableSource& source, const std::string& table)
+    {
+        if (!run_copy_start("COPY " + quote_name(table) + " FROM STDIN"))
+            return false;
+        std::vector<std::string> values;
+        std::string chunk;
+        for (uint32_t r = 0; r < source.record_count(); ++r) {
+            if (!source.read_record(r, values)) {
+                PQputCopyEnd(m_connection, "a record cannot be read");
+                m_error = "record " + std::to_string(r + 1) + " cannot be read";
+                return false;
+            }
+            for (size_t i = 0; i < values.size(); ++i) {
+                chunk += i ? "\t" : "";
+                if (values[i].empty() && source.fields()[i].kind == FieldKind::Number)
+                    chunk += "\\N";
+                else
+                    append_copy_text(chunk, values[i]);
+            }
+            chunk += '\n';
+            if (chunk.size() > (1u << 20) && !put_copy(chunk))
+                return false;
+        }
+        if (!put_copy(chunk) || PQputCopyEnd(m_connection, nullptr) != 1)
+            return false;
+        PGresult* result = PQgetResult(m_connection);
+        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+        if (!ok)
+            m_error = message_of(result);
+        PQclear(result);
+        while (PGresult* more = PQgetResult(m_connection))
+            PQclear(more);
+        return ok;
+    }
+
+    // The table's columns, from a statement that reads none of its rows.
+    bool table_fields(const std::string& table, std::vector<TableField>& fields)
+    {
+        PGresult* result = PQexec(m_connection, ("SELECT * FROM " + quote_name(table) + " LIMIT 0").c_str());
+        const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK;
+        if (!ok)
+            m_error = message_of(result);
+        for (int c = 0; ok && c < PQnfields(result); ++c)
+            fields.push_back({PQfname(result, c), is_numeric_type(PQftype(result, c)) ? FieldKind::Number : FieldKind::Text});
+        PQclear(result);
+        return ok;
+    }
+
+private:
+    bool run_copy_start(const std::string& sql)
+    {
+        PGresult* result = PQexec(m_connection, sql.c_str());
+        const bool ok = PQresultStatus(result) == PGRES_COPY_IN;
+        if (!ok)
+            m_error = message_of(result);
+        PQclear(result);
+        return ok;
+    }
+
+    bool put_copy(std::string& chunk)
+    {
+        const bool ok = PQputCopyData(m_connection, chunk.data(), static_cast<int>(chunk.size())) == 1;
+        if (!ok)
+            m_error = PQerrorMessage(m_connection);
+        chunk.clear();
+        return ok;
+    }
+
+    static void append_copy_text(std::string& chunk, const std::string& value)
+    {
+        for (char c : value) {
+            switch (c) {
+            case '\\': chunk += "\\\\"; break;
+            case '\t': chunk += "\\t"; break;
+            case '\n': chunk += "\\n"; break;
+            case '\r': chunk += "\\r"; break;
+            default: chunk += c;
+            }
+        }
+    }
+
+    std::string message_of(PGresult* result) const
+    {
+        std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(m_connection);
+        while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+            message.pop_back();
+        return message;
+    }
+
+    bool lose(const std::string& why)
+    {
+        m_lost = true;
+        m_error = "the connection to the database server is lost: " + why;
+        while (!m_error.empty() && m_error.back() == '\n')
+            m_error.pop_back();
+        return false;
+    }
+
+    const std::string& prepared(const std::string& sql, Patience patience)
+    {
+        static const std::string kNone;
+        auto found = m_statements.find(sql);
+        if (found != m_statements.end())
+            return found->second;
+        const std::string name = "q" + std::to_string(m_statements.size() + 1);
+        if (!PQsendPrepare(m_connection, name.c_str(), sql.c_str(), 0, nullptr)) {
+            lose(PQerrorMessage(m_connection));
+            return kNone;
+        }
+        PGresult* result = wait_for_result(patience);
+        if (!result)
+            return kNone;
+        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+        if (!ok)
+            m_error = message_of(result);
+        PQclear(result);
+        return ok ? m_statements.emplace(sql, name).first->second : kNone;
+    }
+
+    // The statement's one result, or null (lost, or no answer in time).
+    PGresult* wait_for_result(Patience patience)
+    {
+        const auto deadline = Clock::now() + std::chrono::seconds(patience == Patience::Request ? kRequestSeconds : kLongWorkSeconds);
+        while (PQisBusy(m_connection)) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            pollfd socket {PQsocket(m_connection), POLLIN, 0};
+            if (left <= 0 || ::poll(&socket, 1, static_cast<int>(left)) == 0) {
+                cancel();
+                lose("the server did not answer in time");
+                return nullptr;
+            }
+            if (!PQconsumeInput(m_connection)) {
+                lose(PQerrorMessage(m_connection));
+                return nullptr;
+            }
+        }
+        PGresult* result = PQgetResult(m_connection);
+        // Read to the end of this statement's results.
+        while (PGresult* more = PQgetResult(m_connection))
+            PQclear(more);
+        if (!result || PQstatus(m_connection) == CONNECTION_BAD) {
+            const std::string why = message_of(result);
+            PQclear(result);
+            lose(why);
+            return nullptr;
+        }
+        return result;
+    }
+
+    void cancel()
+    {
+        if (PGcancel* request = PQgetCancel(m_connection)) {
+            char message[256];
+            PQcancel(request, message, sizeof message);
+            PQfreeCancel(request);
+        }
+    }
+
+    PGconn* m_connection;
+    std::map<std::string, std::string> m_statements; // SQL -> prepared statement name
+    std::string m_error;
+    bool m_lost = false;
+};
+
+// Connects with the host's defaults first, so that the target overrides them.
+PGconn* connect(const std::string& target, std::string& error)
+{
+    if (holds_password(target)) {
+        error = "the PostgreSQL target holds a password; give it in PGPASSWORD or ~/.pgpass instead";
+        return nullptr;
+    }
+    const char* keywords[] = {"connect_timeout", "client_encoding", "application_name", "dbname", nullptr};
+    const char* values[] = {"5", "WIN1252", "quillbox", target.c_str(), nullptr};
+    PGconn* handle = PQconnectdbParams(keywords, values, 1);
+    if (PQstatus(handle) == CONNECTION_OK)
+        return handle;
+    error = std::string("cannot connect to the PostgreSQL server: ") + PQerrorMessage(handle);
+    while (!error.empty() && error.back() == '\n')
+        error.pop_back();
+    PQfinish(handle);
+    return nullptr;
+}
+
+std::string create_statement(const std::string& table, const std::vector<TableField>& fields)
+{
+    std::string columns;
+    for (const TableField& field : fields)
+        columns += (columns.empty() ? "" : ", ") + quote_name(field.name)
+            + (field.kind == FieldKind::Number ? " numeric" : " text");
+    return "CREATE TABLE " + quote_name(table) + " (" + columns + ")";
+}
+
+} // namespace
+
+bool write_postgresql_table(TableSource& source, const std::string& target, const std::string& table,
+                            std::string& error)
+{
+    PGconn* handle = connect(target, error);
+    if (!handle)
+        return false;
+    PostgresEngine engine(handle);
+    bool ok = engine.run("DROP TABLE IF EXISTS " + quote_name(table)) && engine.run(create_statement(table, source.fields()))
+        && engine.copy_records(source, table);
+    for (size_t i = 0; ok && i < source.fields().size(); ++i)
+        ok = engine.run(engine.index_statement(table, source.fields()[i].name, source.fields()[i].kind));
+    ok = ok && engine.run("VACUUM ANALYZE " + quote_name(table));
+    if (!ok)
+        error = table + ": " + engine.error();
+    return ok;
+}
+
+bool is_postgresql_target(const std::string& text)
+{
+    if (is_uri(text))
+        return true;
+    for (const ConnectionWord& word : connection_words(text))
+        if (word.key == "table")
+            return true;
+    return false;
+}
+
+std::unique_ptr<TableSource> open_postgresql_table(const std::string& target, std::string& error,
+                                                   const TableOptions& options)
+{
+    std::string connection = target, table;
+    if (!(is_uri(connection) ? take_uri_table(connection, table) : take_connection_table(connection, table))
+        || table.empty()) {
+        error = "the PostgreSQL target names no table (table=NAME)";
+        return nullptr;
+    }
+    PGconn* handle = connect(connection, error);
+    if (!handle)
+        return nullptr;
+    auto engine = std::make_unique<PostgresEngine>(handle);
+    std::vector<TableField> fields;
+    if (!engine->table_fields(table, fields)) {
+        error = table + ": " + engine->error();
+        return nullptr;
+    }
+    return std::make_unique<SqlSource>(std::move(engine), table, std::move(fields), options);
+}
+
+} // namespace host

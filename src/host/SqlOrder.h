@@ -1,0 +1,81 @@
+// One order of a database table, answered by queries on the engine's own
+// index of the order's expression (keyset paging: the records from a key
+// on, a search as a range of keys). B-tree indexes do not count: to turn a
+// position into a key and back in O(log n), the order keeps a ladder, the
+// key of every kRungSpacing-th record of the order. Then:
+//
+//   records at position p     rung p / spacing, then OFFSET p % spacing rows from its key
+//   position of a search key  the last rung below the key, plus a count of at most spacing rows
+//   number of records         the last rung's position plus the rows after it
+//
+// so every request reads at most spacing + page rows of the index. The
+// ladder is made by jumping spacing rows at a time through the index, once
+// (reported as a Progress when slow), and kept in the prefix's cache under
+// the table's identity; a ladder whose tail no longer matches the table is
+// made again. A table changed since (when its identity cannot see it) still
+// shows right pages: only the record numbers may be off.
+#pragma once
+
+#include "host/SqlEngine.h"
+#include "host/TableOrder.h"
+
+#include <memory>
+
+namespace host {
+
+constexpr uint32_t kRungSpacing = 512;
+
+class SqlOrder : public TableOrder {
+public:
+    // table: the quoted table name; columns: the quoted select list; key:
+    // the order's expression (SqlEngine::order_key), "" for the stored order.
+    SqlOrder(SqlEngine& engine, std::string table, std::string columns, std::string key, FieldKind kind);
+
+    // Loads or makes the ladder; false with a message.
+    bool prepare(const std::string& identity, const std::string& label, std::string& error);
+    // The statement of a page, to see whether an index answers it.
+    bool uses_index();
+
+    uint32_t size() override { return m_size; }
+    uint32_t lower_bound(const std::string& value) override;
+    uint32_t match_end(const std::string& value) override;
+    bool read(uint32_t first, uint32_t count, std::vector<std::vector<std::string>>& records) override;
+    bool failed() const override { return !m_error.empty(); }
+    std::string error() const override { return m_error; }
+
+private:
+    struct Rung {
+        std::string key;
+        std::string tie;
+    };
+
+    // The number of records whose key is below key (inclusive: at or
+    // below it); key as the order compares it (text folded).
+    uint32_t rank(const std::string& key, bool inclusive);
+    // Whether a rung's key is below key (or equal, inclusive).
+    bool rung_below(const Rung& rung, const std::string& key, bool inclusive) const;
+    bool make_ladder(const std::string& label);
+    bool load_ladder(const std::string& payload);
+    std::string ladder_text() const;
+    // Rows from the rung's key on (after it when exclusive); false on an error.
+    bool query_from(const std::string& what, const Rung& rung, bool exclusive, const std::string& tail,
+                    std::vector<SqlParam> extra, SqlRows& rows, Patience patience = Patience::Request);
+    std::string from_rung(bool exclusive) const;
+    uint32_t count_after_last_rung();
+    SqlParam key_param(const std::string& key) const;
+    bool fail(bool ok);
+
+    SqlEngine& m_engine;
+    std::string m_table;
+    std::string m_columns;
+    std::string m_key;       // the order's expression
+    std::string m_tie;
+    FieldKind m_kind;
+    bool m_stored;           // the stored order: the tie column is the key
+    std::vector<Rung> m_ladder;
+    uint32_t m_size = 0;
+    std::string m_error;
+    SqlRows m_rows;
+};
+
+} // namespace host
