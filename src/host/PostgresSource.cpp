@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <poll.h>
 
@@ -437,6 +438,10 @@ private:
     bool m_lost = false;
 };
 
+void quiet_notices(void*, const char*)
+{
+}
+
 // Connects with the host's defaults first, so that the target overrides them.
 PGconn* connect(const std::string& target, std::string& error)
 {
@@ -447,8 +452,10 @@ PGconn* connect(const std::string& target, std::string& error)
     const char* keywords[] = {"connect_timeout", "client_encoding", "application_name", "dbname", nullptr};
     const char* values[] = {"5", "WIN1252", "quillbox", target.c_str(), nullptr};
     PGconn* handle = PQconnectdbParams(keywords, values, 1);
-    if (PQstatus(handle) == CONNECTION_OK)
+    if (PQstatus(handle) == CONNECTION_OK) {
+        PQsetNoticeProcessor(handle, quiet_notices, nullptr); // "does not exist, skipping" and the like
         return handle;
+    }
     error = std::string("cannot connect to the PostgreSQL server: ") + PQerrorMessage(handle);
     while (!error.empty() && error.back() == '\n')
         error.pop_back();
@@ -482,6 +489,23 @@ bool write_postgresql_table(TableSource& source, const std::string& target, cons
     if (!ok)
         error = table + ": " + engine.error();
     return ok;
+}
+
+std::string postgresql_table_target(const std::string& connection, const std::string& table)
+{
+    if (!is_uri(connection)) {
+        std::string quoted;
+        for (char c : table)
+            quoted += c == '\'' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+        return connection + " table='" + quoted + "'";
+    }
+    std::string encoded;
+    for (unsigned char c : table) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%%%02X", c);
+        encoded += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : std::string(hex);
+    }
+    return connection + (connection.find('?') == std::string::npos ? "?" : "&") + "table=" + encoded;
 }
 
 bool is_postgresql_target(const std::string& text)

@@ -62,7 +62,7 @@ SqlOrder::SqlOrder(SqlEngine& engine, std::string table, std::string columns, st
     : m_engine(engine)
     , m_table(std::move(table))
     , m_columns(std::move(columns))
-    , m_key(key.empty() ? engine.tie_column() : std::move(key))
+    , m_key(key.empty() ? engine.tie_column() : key)
     , m_tie(engine.tie_column())
     , m_kind(kind)
     , m_stored(key.empty())

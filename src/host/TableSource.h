@@ -73,6 +73,9 @@ std::unique_ptr<TableSource> open_postgresql_table(const std::string& target, st
                                                    const TableOptions& options = {});
 // Whether the text names a PostgreSQL table rather than a file.
 bool is_postgresql_target(const std::string& text);
+// The target naming the table of the database a connection string or URI
+// names (the name quoted or encoded as each form needs).
+std::string postgresql_table_target(const std::string& connection, const std::string& table);
 
 // The generated customer table (SampleTable.h) as a source, computed on
 // demand: no storage however many records.

@@ -3,11 +3,13 @@
 #include "script/QuotedText.h"
 #include "host/HostWindow.h"
 #include "host/SampleTable.h"
+#include "host/TableCopy.h"
 #include "host/TableHost.h"
 #include "win/kernel/CodePage1252.h"
 #include "win/windows.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -124,11 +126,39 @@ bool parse_table_options(const std::vector<std::string>& words, TableOptions& op
     return true;
 }
 
+// The table's name in a database: its file's name without the extension.
+std::string copy_name(const std::string& path)
+{
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    name = name.substr(0, name.find('.'));
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name.empty() ? "copy" : name;
+}
+
+// The table copied into the database QUILLBOX_TABLE_COPY names, opened there.
+std::unique_ptr<host::TableSource> copied_table(host::TableSource& source, const std::string& path, std::string& error)
+{
+    const std::string engine = std::getenv("QUILLBOX_TABLE_COPY");
+    if (engine == "sqlite") {
+        const std::string copy = path + ".sqlite";
+        std::remove(copy.c_str());
+        if (!host::write_sqlite_table(source, copy, copy_name(path), error))
+            return nullptr;
+        return host::open_table(copy, error);
+    }
+    if (!host::write_postgresql_table(source, engine, copy_name(path), error))
+        return nullptr;
+    return host::open_table(host::postgresql_table_target(engine, copy_name(path)), error);
+}
+
 bool start_table(const TableOptions& options, HostState& state, std::string& error)
 {
     if (options.generate && !host::write_sample_paradox(options.path, options.records, options.seed, error))
         return false;
     std::unique_ptr<host::TableSource> source = host::open_table(options.path, error);
+    if (source && std::getenv("QUILLBOX_TABLE_COPY"))
+        source = copied_table(*source, options.path, error);
     if (!source)
         return false;
     state.table = std::make_unique<host::TableHost>(std::move(source), host::parse_column_definitions(options.columns),

@@ -11,6 +11,13 @@
 //                                    given (default: every field, labelled with its name);
 //                                    generate: first write the sample customer table of N records
 //                                    there (seed S, default 1)
+//
+//                                    With QUILLBOX_TABLE_COPY set, the host answers from a copy
+//                                    of that table in a database instead: "sqlite" copies it to
+//                                    PATH.sqlite, a PostgreSQL target (a URI or connection
+//                                    string, without table=) to the table named as PATH's file;
+//                                    the same script then checks each engine gives the same
+//                                    pages, record numbers and chosen record.
 //   expect requests "Op" ["Name=value" ...] ...
 //                                    the requests since the last such check, in order (each
 //                                    "Name=value" word checks a variable of the request before
