@@ -449,8 +449,10 @@ PGconn* connect(const std::string& target, std::string& error)
         error = "the PostgreSQL target holds a password; give it in PGPASSWORD or ~/.pgpass instead";
         return nullptr;
     }
-    const char* keywords[] = {"connect_timeout", "client_encoding", "application_name", "dbname", nullptr};
-    const char* values[] = {"5", "WIN1252", "quillbox", target.c_str(), nullptr};
+    // An empty target leaves everything to libpq's environment (PGHOST...).
+    const bool blank = target.find_first_not_of(" \t\n") == std::string::npos;
+    const char* keywords[] = {"connect_timeout", "client_encoding", "application_name", blank ? nullptr : "dbname", nullptr};
+    const char* values[] = {"5", "WIN1252", "quillbox", blank ? nullptr : target.c_str(), nullptr};
     PGconn* handle = PQconnectdbParams(keywords, values, 1);
     if (PQstatus(handle) == CONNECTION_OK) {
         PQsetNoticeProcessor(handle, quiet_notices, nullptr); // "does not exist, skipping" and the like

@@ -125,7 +125,14 @@ private:
         case SqlParam::Kind::Text:
             sqlite3_bind_text(statement, n, param.text.data(), static_cast<int>(param.text.size()), SQLITE_TRANSIENT);
             break;
-        case SqlParam::Kind::Number: sqlite3_bind_double(statement, n, std::strtod(param.text.c_str(), nullptr)); break;
+        case SqlParam::Kind::Number:
+            // An empty number is none (NULL). A number column keeps a whole
+            // value as an integer.
+            if (param.text.empty())
+                sqlite3_bind_null(statement, n);
+            else
+                sqlite3_bind_double(statement, n, std::strtod(param.text.c_str(), nullptr));
+            break;
         case SqlParam::Kind::Integer:
         case SqlParam::Kind::Tie: sqlite3_bind_int64(statement, n, std::strtoll(param.text.c_str(), nullptr, 10)); break;
         }
@@ -182,8 +189,7 @@ std::string create_statement(const std::string& table, const std::vector<TableFi
     return "CREATE TABLE " + quote_name(table) + " (" + columns + ")";
 }
 
-// Every record in one transaction, each value bound; numbers as text that
-// the column's affinity makes a number.
+// Every record in one transaction, each value bound.
 bool insert_records(SqliteEngine& engine, TableSource& source, const std::string& table, std::string& error)
 {
     std::string places;
@@ -199,8 +205,9 @@ bool insert_records(SqliteEngine& engine, TableSource& source, const std::string
             return false;
         }
         params.clear();
-        for (std::string& value : values)
-            params.push_back({SqlParam::Kind::Text, std::move(value)});
+        for (size_t i = 0; i < values.size(); ++i)
+            params.push_back({source.fields()[i].kind == FieldKind::Number ? SqlParam::Kind::Number : SqlParam::Kind::Text,
+                              std::move(values[i])});
         if (!engine.query(insert, params, none, Patience::LongWork)) {
             error = engine.error();
             return false;

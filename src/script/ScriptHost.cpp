@@ -147,9 +147,10 @@ std::unique_ptr<host::TableSource> copied_table(host::TableSource& source, const
             return nullptr;
         return host::open_table(copy, error);
     }
-    if (!host::write_postgresql_table(source, engine, copy_name(path), error))
+    const std::string server = engine == "postgresql" ? "" : engine;
+    if (!host::write_postgresql_table(source, server, copy_name(path), error))
         return nullptr;
-    return host::open_table(host::postgresql_table_target(engine, copy_name(path)), error);
+    return host::open_table(host::postgresql_table_target(server, copy_name(path)), error);
 }
 
 bool start_table(const TableOptions& options, HostState& state, std::string& error)

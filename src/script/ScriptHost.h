@@ -14,10 +14,11 @@
 //
 //                                    With QUILLBOX_TABLE_COPY set, the host answers from a copy
 //                                    of that table in a database instead: "sqlite" copies it to
-//                                    PATH.sqlite, a PostgreSQL target (a URI or connection
-//                                    string, without table=) to the table named as PATH's file;
-//                                    the same script then checks each engine gives the same
-//                                    pages, record numbers and chosen record.
+//                                    PATH.sqlite; "postgresql" to the server libpq's environment
+//                                    names (PGHOST, PGPORT, ...), or a URI or connection string
+//                                    (without table=) to that one, as the table named as PATH's
+//                                    file. The same script then checks that each engine gives
+//                                    the same pages, record numbers and chosen record.
 //   expect requests "Op" ["Name=value" ...] ...
 //                                    the requests since the last such check, in order (each
 //                                    "Name=value" word checks a variable of the request before
