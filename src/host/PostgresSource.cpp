@@ -235,7 +235,8 @@ public:
 
     std::string index_statement(const std::string& table, const std::string& column, FieldKind kind) const override
     {
-        return "CREATE INDEX ON " + quote_name(table) + " ((" + order_key(quote_name(column), kind) + "))";
+        return "CREATE INDEX " + quote_name(table + "_" + column + "_lookup") + " ON " + quote_name(table) + " (("
+            + order_key(quote_name(column), kind) + "))";
     }
 
     bool execute(const std::string& sql) override
@@ -470,7 +471,7 @@ std::string create_statement(const std::string& table, const std::vector<TableFi
     std::string columns;
     for (const TableField& field : fields)
         columns += (columns.empty() ? "" : ", ") + quote_name(field.name)
-            + (field.kind == FieldKind::Number ? " numeric" : " text");
+            + (field.kind == FieldKind::Number ? " double precision" : " text");
     return "CREATE TABLE " + quote_name(table) + " (" + columns + ")";
 }
 

@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -44,10 +45,8 @@ public:
         int step = 0;
         while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
             auto& row = rows.emplace_back(static_cast<size_t>(sqlite3_column_count(statement)));
-            for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-                row[static_cast<size_t>(c)].assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, c)));
-            }
+            for (int c = 0; c < sqlite3_column_count(statement); ++c)
+                row[static_cast<size_t>(c)] = column_text(statement, c);
         }
         const bool done = step == SQLITE_DONE;
         if (!done)
@@ -117,6 +116,19 @@ private:
             m_statements.erase(sql);
         }
         return statement;
+    }
+
+    // A column's value as text; real numbers as the other sources write
+    // them ("1e+20", where SQLite would write "1.0e+20").
+    static std::string column_text(sqlite3_stmt* statement, int column)
+    {
+        if (sqlite3_column_type(statement, column) == SQLITE_FLOAT) {
+            char text[40];
+            std::snprintf(text, sizeof text, "%.15g", sqlite3_column_double(statement, column));
+            return text;
+        }
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
     }
 
     static void bind(sqlite3_stmt* statement, int n, const SqlParam& param)
