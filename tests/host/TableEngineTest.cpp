@@ -5,11 +5,15 @@
 //
 // The PostgreSQL cases run when QUILLBOX_TEST_POSTGRES names a server
 // (tests/support/with-postgres.sh starts a private one); else they skip.
+#include "host/HostClasses.h"
+#include "host/HostWindow.h"
 #include "host/IndexedOrder.h"
+#include "host/LibraryLoader.h"
 #include "host/MemoryTable.h"
 #include "host/SqlOrder.h"
 #include "host/SqlSource.h"
 #include "host/TableCopy.h"
+#include "host/TableHost.h"
 #include "support/TestPrefix.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +105,20 @@ protected:
         sqlite3_close(database);
     }
 
+    // Ends the source's connection from the server's side.
+    void end_connection(host::TableSource& source, const std::string& table)
+    {
+        host::SqlRows rows;
+        auto& engine = dynamic_cast<host::SqlSource&>(source).engine();
+        ASSERT_TRUE(engine.query("SELECT pg_backend_pid()::text", {}, rows)) << engine.error();
+        std::string error;
+        auto other = host::open_table(host::postgresql_table_target(std::getenv("QUILLBOX_TEST_POSTGRES"), table), error);
+        ASSERT_TRUE(other) << error;
+        host::SqlRows ended;
+        ASSERT_TRUE(dynamic_cast<host::SqlSource&>(*other).engine().query(
+            "SELECT pg_terminate_backend($1::text::int4)::text", {{host::SqlParam::Kind::Text, rows.at(0).at(0)}}, ended));
+    }
+
     testing_support::TestPrefix m_prefix;
 };
 
@@ -184,6 +202,73 @@ TEST_P(TableEngineTest, AMissingIndexIsNamedOrCreated)
     testing::internal::CaptureStderr();
     auto again = indexed->make_order(0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the index made serves the order";
+}
+
+// A connection the server ends makes the order fail with a reason, at
+// once: no crash, no wait.
+TEST_P(TableEngineTest, ALostConnectionFailsTheOrder)
+{
+    if (!postgresql())
+        GTEST_SKIP() << "only a server connection can be lost";
+    auto table = copy(*awkward_table(600), "lost");
+    ASSERT_TRUE(table);
+    auto order = table->make_order(0);
+    ASSERT_FALSE(order->failed());
+    end_connection(*table, "lost");
+    Records page;
+    EXPECT_FALSE(order->read(0, 12, page));
+    EXPECT_TRUE(order->failed());
+    EXPECT_NE(order->error().find("connection"), std::string::npos) << order->error();
+    EXPECT_EQ(order->lower_bound("b"), 0u);
+    EXPECT_TRUE(page.empty());
+}
+
+// The lookup served from a table whose connection is lost shows the reason
+// in the library's message dialog, then ends as Cancel does.
+TEST_P(TableEngineTest, ALostConnectionEndsTheLookupWithAMessage)
+{
+    if (!postgresql())
+        GTEST_SKIP() << "only a server connection can be lost";
+    auto source = copy(*awkward_table(100), "lookup");
+    ASSERT_TRUE(source);
+    host::TableSource& table = *source;
+    host::register_host_classes();
+    host::TableHost served(std::move(source), {}, "Name");
+    std::string error;
+    ASSERT_TRUE(served.start(error)) << error;
+    host::HostWindow window("host", [&](win::HWND hwnd, win::UINT message, win::WPARAM wparam, win::LPARAM lparam,
+                                        win::LRESULT& result) { return served.handle(hwnd, message, wparam, lparam, result); });
+    host::LibraryLoader library;
+    ASSERT_TRUE(library.load(error)) << error;
+    auto lookup = library.function<exports::QBTABLELOOKUP>();
+    auto set = library.function<exports::QBSETSTRINGVAR>();
+    ASSERT_TRUE(lookup && set);
+    int step = 0;
+    std::string caption;
+    auto previous = win::set_idle_handler([&] {
+        const win::HWND active = win::GetActiveWindow();
+        if (step == 0) { // the first page is shown: the server goes away, the user pages on
+            ++step;
+            end_connection(table, "lookup");
+            set("Operation", "NextPage");
+            win::SendMessage(window.handle(), win::WM_COMMAND, host::kLookupRequest, win::MAKELONG(active, 0));
+            return true;
+        }
+        if (step == 1) { // over the lookup: the message, closed with OK
+            ++step;
+            char text[64] = {};
+            win::GetWindowText(active, text, sizeof text);
+            caption = text;
+            win::PostMessage(active, win::WM_COMMAND, win::IDOK, 0);
+            return true;
+        }
+        return false;
+    });
+    const int16_t line = lookup(window.handle(), "Customers", "", "Name\t\tx\tName", "Name");
+    win::set_idle_handler(previous);
+    EXPECT_EQ(line, -1);
+    EXPECT_EQ(caption, "Table Lookup");
+    EXPECT_NE(served.failure().find("connection"), std::string::npos) << served.failure();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TableEngineTest, testing::Values(Engine {"sqlite"}, Engine {"postgresql"}),
