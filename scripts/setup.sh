@@ -10,7 +10,7 @@ packages=(
   cmake ninja-build g++ clang pkg-config
   libgtest-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fonts-liberation2 fonts-dejavu-core
-  libpng-dev libsdl2-dev pxlib-dev libsqlite3-dev libpcre2-dev
+  libpng-dev libsdl2-dev pxlib-dev libsqlite3-dev libpq-dev postgresql libpcre2-dev
   xvfb xdotool x11-utils openbox python3
 )
 

@@ -72,8 +72,9 @@ void sample_field(uint32_t index, uint32_t seed, size_t field, std::string& valu
         return;
     case 4:
         bits = mix(bits);
-        std::snprintf(text, sizeof text, "%u.%02u", static_cast<unsigned>(bits % 10000),
-                      static_cast<unsigned>(bits / 10000 % 100));
+        // As a number is read back from any format: no zeros after the point.
+        std::snprintf(text, sizeof text, "%.15g",
+                      static_cast<double>(bits % 10000) + static_cast<double>(bits / 10000 % 100) / 100.0);
         value = text;
         return;
     default: value.clear(); return;

@@ -5,7 +5,7 @@
 //   Name     text    "Surname, Given I." from a hash of (s, i)
 //   City     text    one of a list of cities
 //   Phone    text    "(2xx) 555-xxxx"
-//   Balance  number  0.00 to 9999.99
+//   Balance  number  0 to 9999.99, no zeros after the point ("8847.9")
 //
 // write_sample_paradox writes it as a Paradox table through pxlib;
 // generated_table (TableSource.h) computes it record by record instead.
