@@ -7,6 +7,8 @@
 #
 # usage: with-postgres.sh COMMAND [ARG...]
 # Exits 77 (a skipped test) when the server's programs are not installed.
+# With QUILLBOX_POSTGRES_DATA=DIR the cluster lives in DIR instead and is
+# kept for the next run (benchmarks keep their large tables there).
 # initdb and postgres refuse to run as root: as root the server runs as
 # nobody, in a folder that nobody owns.
 set -eu
@@ -16,7 +18,13 @@ if [ -z "$bin" ] || [ ! -x "$bin/initdb" ] || [ ! -x "$bin/pg_ctl" ]; then
   exit 77
 fi
 
-dir=$(mktemp -d "${TMPDIR:-/tmp}/quillbox-pg-XXXXXX")
+keep=${QUILLBOX_POSTGRES_DATA:-}
+if [ -n "$keep" ]; then
+  mkdir -p "$keep"
+  dir=$(cd "$keep" && pwd)
+else
+  dir=$(mktemp -d "${TMPDIR:-/tmp}/quillbox-pg-XXXXXX")
+fi
 as_server() {
   if [ "$(id -u)" -eq 0 ]; then
     setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$@"
@@ -26,9 +34,10 @@ as_server() {
 }
 stop_server() {
   if [ -f "$dir/data/postmaster.pid" ]; then
-    as_server "$bin/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true
+    # A kept cluster is shut down cleanly; a temporary one at once.
+    as_server "$bin/pg_ctl" -D "$dir/data" -m "$( [ -n "$keep" ] && echo fast || echo immediate )" -w stop >/dev/null 2>&1 || true
   fi
-  rm -rf "$dir"
+  [ -n "$keep" ] || rm -rf "$dir"
 }
 trap stop_server EXIT
 trap 'exit 130' INT
@@ -38,7 +47,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 chmod 700 "$dir"
 
-if ! as_server "$bin/initdb" -D "$dir/data" -U quillbox -A trust -E UTF8 --no-locale >"$dir/initdb.log" 2>&1; then
+if [ ! -f "$dir/data/PG_VERSION" ] && ! as_server "$bin/initdb" -D "$dir/data" -U quillbox -A trust -E UTF8 --no-locale >"$dir/initdb.log" 2>&1; then
   cat "$dir/initdb.log"
   exit 1
 fi
