@@ -58,6 +58,7 @@ struct TableSpec {
     std::string kind;    // "paradox", "sqlite", "postgresql"
     uint32_t rows;
     std::string target;  // what open_table takes
+    std::string file;    // the file that holds it ("" for a server's table)
     std::string name() const { return kind + " " + std::to_string(rows); }
 };
 
@@ -223,13 +224,13 @@ bool make_table(const TableSpec& spec, const std::string& folder)
             return true;
         made = host::write_postgresql_table(*host::generated_table(spec.rows, 1), "", "customer_" + std::to_string(spec.rows), error);
     } else {
-        if (std::filesystem::exists(spec.target))
+        if (std::filesystem::exists(spec.file))
             return true;
         const std::string part = folder + "/making";
         std::filesystem::remove(part);
         made = host::write_sample_table(part, spec.kind == "paradox" ? host::TableFormat::Paradox : host::TableFormat::Sqlite,
                                         spec.rows, 1, error)
-            && (std::filesystem::rename(part, spec.target), true);
+            && (std::filesystem::rename(part, spec.file), true);
     }
     if (!made)
         std::fprintf(stderr, "bench_lookup: %s: %s\n", spec.name().c_str(), error.c_str());
@@ -293,10 +294,10 @@ int main(int argc, char** argv)
     const std::vector<uint32_t> counts = row_counts();
     for (uint32_t rows : counts) {
         const std::string stem = folder + "/customer-" + std::to_string(rows);
-        specs.push_back({"paradox", rows, stem + ".db"});
-        specs.push_back({"sqlite", rows, stem + ".sqlite#customer"});
+        specs.push_back({"paradox", rows, stem + ".db", stem + ".db"});
+        specs.push_back({"sqlite", rows, stem + ".sqlite#customer", stem + ".sqlite"});
         if (postgresql)
-            specs.push_back({"postgresql", rows, host::postgresql_table_target("", "customer_" + std::to_string(rows))});
+            specs.push_back({"postgresql", rows, host::postgresql_table_target("", "customer_" + std::to_string(rows)), ""});
     }
     if (!postgresql)
         std::printf("no PostgreSQL server (PGHOST): its tables are left out; `ninja bench-lookup` starts one\n");
