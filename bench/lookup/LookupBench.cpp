@@ -283,6 +283,7 @@ int main(int argc, char** argv)
     if (argc == 3 && std::string(argv[1]) == "--first-page")
         return first_page(argv[2]);
     benchmark::Initialize(&argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // the figures as they come, also into a log
     const char* tables_setting = std::getenv("QUILLBOX_BENCH_TABLES");
     const std::string folder = tables_setting ? tables_setting : QUILLBOX_BENCH_TABLES;
     std::filesystem::create_directories(folder);

@@ -138,6 +138,7 @@ public:
     const std::vector<TableField>& fields() const override { return m_fields; }
     uint32_t record_count() const override { return m_records; }
     bool read_record(uint32_t record, std::vector<std::string>& values) override;
+    bool read_field(uint32_t record, size_t field, std::string& value) override;
     std::string identity() const override { return m_identity; }
 
 private:
@@ -146,6 +147,10 @@ private:
     bool walk_blocks(uint32_t first_block, uint32_t block_bytes, uint64_t header_bytes, std::string& error);
     std::string map_text() const;
     void lay_out_fields();
+    // The bytes of the record, from the block read last when it holds it
+    // (reading in record order then costs a read per block); null when
+    // the record cannot be read.
+    const char* record_bytes(uint32_t record);
 
     int m_fd;
     std::string m_identity;
@@ -156,6 +161,8 @@ private:
     int m_record_size = 0;
     PxDocument m_decoder;
     std::vector<char> m_record;
+    std::vector<char> m_block;   // the records of the block read last
+    size_t m_block_number = SIZE_MAX;
 };
 
 bool ParadoxSource::load(const std::string& path, std::string& error)
@@ -285,21 +292,46 @@ bool ParadoxSource::load_map(const std::string& map)
     return m_decoder.doc != nullptr;
 }
 
-bool ParadoxSource::read_record(uint32_t record, std::vector<std::string>& values)
+const char* ParadoxSource::record_bytes(uint32_t record)
 {
     if (record >= m_records || !m_decoder.doc)
-        return false;
+        return nullptr;
     auto block = std::upper_bound(m_blocks.begin(), m_blocks.end(), record,
                                   [](uint32_t r, const Block& b) { return r < b.first; });
     --block; // the last block that starts at or before the record
-    const uint64_t at = block->offset + kBlockHeaderBytes + static_cast<uint64_t>(record - block->first) * static_cast<uint64_t>(m_record_size);
-    if (!read_at(m_fd, at, m_record.data(), static_cast<size_t>(m_record_size)))
-        return false;
+    const auto number = static_cast<size_t>(block - m_blocks.begin());
+    if (number != m_block_number) {
+        m_block.resize(static_cast<size_t>(block->count) * static_cast<size_t>(m_record_size));
+        m_block_number = SIZE_MAX;
+        if (!read_at(m_fd, block->offset + kBlockHeaderBytes, m_block.data(), m_block.size()))
+            return nullptr;
+        m_block_number = number;
+    }
+    return m_block.data() + static_cast<size_t>(record - block->first) * static_cast<size_t>(m_record_size);
+}
+
+bool ParadoxSource::read_record(uint32_t record, std::vector<std::string>& values)
+{
     values.resize(m_layout.size());
     for (size_t i = 0; i < m_layout.size(); ++i)
-        values[i] = m_layout[i].offset + m_layout[i].length <= m_record_size
-            ? field_text(m_decoder.doc, m_layout[i], m_record.data() + m_layout[i].offset)
-            : std::string();
+        if (!read_field(record, i, values[i]))
+            return false;
+    return true;
+}
+
+bool ParadoxSource::read_field(uint32_t record, size_t field, std::string& value)
+{
+    const char* bytes = field < m_layout.size() ? record_bytes(record) : nullptr;
+    if (!bytes)
+        return false;
+    const FieldLayout& layout = m_layout[field];
+    if (layout.offset + layout.length > m_record_size) {
+        value.clear();
+        return true;
+    }
+    // pxlib's decoders take the bytes as writable; they only read them.
+    std::copy(bytes + layout.offset, bytes + layout.offset + layout.length, m_record.begin());
+    value = field_text(m_decoder.doc, layout, m_record.data());
     return true;
 }
 

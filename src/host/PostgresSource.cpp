@@ -219,6 +219,7 @@ public:
         return "coalesce(upper((" + column + ")::text COLLATE \"C\"), '')";
     }
     std::string tie_column() const override { return "ctid"; }
+    bool numbers_rows_at_once() const override { return true; }
     std::string some_tie() const override { return "(0,0)"; }
 
     bool uses_index(const std::string& sql, const std::vector<SqlParam>& params) override

@@ -47,6 +47,9 @@ public:
     // one of its values (any, for asking how a query would be answered).
     virtual std::string tie_column() const = 0;
     virtual std::string some_tie() const = 0;
+    // Whether numbering the rows of an order in one statement is quick
+    // (window functions over an index); else the ladder jumps.
+    virtual bool numbers_rows_at_once() const { return false; }
     // Whether the engine answers the query from an index, without sorting.
     virtual bool uses_index(const std::string& sql, const std::vector<SqlParam>& params) = 0;
     // The statement that creates the index a field's order needs.

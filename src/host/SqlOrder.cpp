@@ -76,22 +76,76 @@ SqlParam SqlOrder::key_param(const std::string& key) const
     return {m_kind == FieldKind::Number ? SqlParam::Kind::Number : SqlParam::Kind::Text, key};
 }
 
-// "WHERE K >= P1 AND (K > P1 OR T >= P2)": the rows from the rung on, in
-// a form each engine answers with a range of its index.
-std::string SqlOrder::from_rung(bool exclusive) const
+std::string SqlOrder::equal_part() const
 {
-    const std::string key = m_engine.placeholder(1, key_param("").kind);
-    const std::string tie = m_engine.placeholder(2, SqlParam::Kind::Tie);
-    return " FROM " + m_table + " WHERE " + m_key + " >= " + key + " AND (" + m_key + " > " + key + " OR " + m_tie
-        + (exclusive ? " > " : " >= ") + tie + ")";
+    return " FROM " + m_table + " WHERE " + m_key + " = " + m_engine.placeholder(1, key_param("").kind) + " AND " + m_tie
+        + " >= " + m_engine.placeholder(2, SqlParam::Kind::Tie);
 }
 
-bool SqlOrder::query_from(const std::string& what, const Rung& rung, bool exclusive, const std::string& tail,
-                          std::vector<SqlParam> extra, SqlRows& rows, Patience patience)
+std::string SqlOrder::above_part() const
 {
-    std::vector<SqlParam> params {key_param(rung.key), {SqlParam::Kind::Tie, rung.tie}};
-    params.insert(params.end(), extra.begin(), extra.end());
-    return fail(m_engine.query("SELECT " + what + from_rung(exclusive) + tail, params, rows, patience));
+    return " FROM " + m_table + " WHERE " + m_key + " > " + m_engine.placeholder(1, key_param("").kind);
+}
+
+uint64_t SqlOrder::count_of(const std::string& sql, const std::vector<SqlParam>& params)
+{
+    SqlRows rows;
+    if (!fail(m_engine.query(sql, params, rows)) || rows.empty() || rows[0].empty())
+        return 0;
+    return std::strtoull(rows[0][0].c_str(), nullptr, 10);
+}
+
+uint64_t SqlOrder::count_equal(const Rung& rung, uint64_t limit)
+{
+    return count_of("SELECT count(*) FROM (SELECT 1" + equal_part() + " LIMIT "
+                        + m_engine.placeholder(3, SqlParam::Kind::Integer) + ") AS equal_rows",
+                    {key_param(rung.key), {SqlParam::Kind::Tie, rung.tie}, {SqlParam::Kind::Integer, integer(limit)}});
+}
+
+uint64_t SqlOrder::count_from(const Rung& rung, const std::string* key, bool inclusive, uint64_t limit)
+{
+    // The rung's own key is below the key searched for (the rung was
+    // picked so): every record of it from the rung on counts.
+    const uint64_t equal = count_equal(rung, limit);
+    if (equal >= limit || failed())
+        return equal;
+    std::string sql = "SELECT count(*) FROM (SELECT 1" + above_part();
+    std::vector<SqlParam> params {key_param(rung.key)};
+    if (key) {
+        sql += " AND " + m_key + (inclusive ? " <= " : " < ") + m_engine.placeholder(2, key_param("").kind);
+        params.push_back(key_param(*key));
+    }
+    sql += " LIMIT " + m_engine.placeholder(static_cast<int>(params.size()) + 1, SqlParam::Kind::Integer) + ") AS above_rows";
+    params.push_back({SqlParam::Kind::Integer, integer(limit - equal)});
+    return equal + count_of(sql, params);
+}
+
+bool SqlOrder::rows_from(const std::string& what, const Rung& rung, uint64_t offset, uint64_t count, SqlRows& rows,
+                         Patience patience)
+{
+    rows.clear();
+    const uint64_t equal = count_equal(rung, offset + count);
+    if (failed())
+        return false;
+    if (offset < equal) {
+        const std::string sql = "SELECT " + what + equal_part() + " ORDER BY " + m_tie + " LIMIT "
+            + m_engine.placeholder(3, SqlParam::Kind::Integer) + " OFFSET " + m_engine.placeholder(4, SqlParam::Kind::Integer);
+        if (!fail(m_engine.query(sql, {key_param(rung.key), {SqlParam::Kind::Tie, rung.tie},
+                                       {SqlParam::Kind::Integer, integer(count)}, {SqlParam::Kind::Integer, integer(offset)}},
+                                 rows, patience)))
+            return false;
+    }
+    if (rows.size() >= count)
+        return true;
+    SqlRows above;
+    const std::string sql = "SELECT " + what + above_part() + " ORDER BY " + m_key + ", " + m_tie + " LIMIT "
+        + m_engine.placeholder(2, SqlParam::Kind::Integer) + " OFFSET " + m_engine.placeholder(3, SqlParam::Kind::Integer);
+    if (!fail(m_engine.query(sql, {key_param(rung.key), {SqlParam::Kind::Integer, integer(count - rows.size())},
+                                   {SqlParam::Kind::Integer, integer(offset > equal ? offset - equal : 0)}},
+                             above, patience)))
+        return false;
+    rows.insert(rows.end(), std::make_move_iterator(above.begin()), std::make_move_iterator(above.end()));
+    return true;
 }
 
 bool SqlOrder::fail(bool ok)
@@ -146,14 +200,14 @@ bool SqlOrder::make_ladder(const std::string& label)
         return true;
     }
     Progress progress("ordering " + label, 0);
-    const std::string jump = " ORDER BY " + m_key + ", " + m_tie + " LIMIT 1 OFFSET " + m_engine.placeholder(3, SqlParam::Kind::Integer);
+    if (m_engine.numbers_rows_at_once())
+        return number_rungs();
     for (;;) {
         if (rows.empty() || rows[0].size() != 2)
             break;
         m_ladder.push_back({rows[0][0], rows[0][1]});
         progress.report(0);
-        if (!query_from(m_key + ", " + m_tie, m_ladder.back(), true, jump,
-                        {{SqlParam::Kind::Integer, integer(kRungSpacing - 1)}}, rows, Patience::LongWork))
+        if (!rows_from(m_key + ", " + m_tie, m_ladder.back(), kRungSpacing, 1, rows, Patience::LongWork))
             return false;
     }
     m_size = static_cast<uint32_t>((m_ladder.size() - 1) * kRungSpacing) + count_after_last_rung();
@@ -162,15 +216,25 @@ bool SqlOrder::make_ladder(const std::string& label)
 
 uint32_t SqlOrder::count_after_last_rung()
 {
+    return m_ladder.empty() ? 0 : static_cast<uint32_t>(count_from(m_ladder.back(), nullptr, false, kRungSpacing + 1));
+}
+
+// The engine numbers the rows in the order and keeps every spacing-th, in
+// one pass over its index, however many records share a key.
+bool SqlOrder::number_rungs()
+{
     SqlRows rows;
-    const std::string limit = m_engine.placeholder(3, SqlParam::Kind::Integer);
-    if (m_ladder.empty()
-        || !query_from("count(*) FROM (SELECT 1", m_ladder.back(), false,
-                       " ORDER BY " + m_key + ", " + m_tie + " LIMIT " + limit + ") AS rows_after",
-                       {{SqlParam::Kind::Integer, integer(kRungSpacing + 1)}}, rows)
-        || rows.empty() || rows[0].empty())
-        return 0;
-    return static_cast<uint32_t>(std::strtoul(rows[0][0].c_str(), nullptr, 10));
+    const std::string sql = "SELECT rung_key, rung_tie FROM (SELECT " + m_key + " AS rung_key, " + m_tie
+        + " AS rung_tie, row_number() OVER (ORDER BY " + m_key + ", " + m_tie + ") AS n FROM " + m_table
+        + ") AS numbered WHERE n % " + m_engine.placeholder(1, SqlParam::Kind::Integer) + " = 1 ORDER BY n";
+    if (!fail(m_engine.query(sql, {{SqlParam::Kind::Integer, integer(kRungSpacing)}}, rows, Patience::LongWork)))
+        return false;
+    m_ladder.clear();
+    for (auto& row : rows)
+        if (row.size() == 2)
+            m_ladder.push_back({std::move(row[0]), std::move(row[1])});
+    m_size = m_ladder.empty() ? 0 : static_cast<uint32_t>((m_ladder.size() - 1) * kRungSpacing) + count_after_last_rung();
+    return !failed();
 }
 
 std::string SqlOrder::ladder_text() const
@@ -198,11 +262,10 @@ bool SqlOrder::load_ladder(const std::string& payload)
 
 bool SqlOrder::uses_index()
 {
-    const std::string sql = "SELECT " + m_columns + from_rung(false) + " ORDER BY " + m_key + ", " + m_tie + " LIMIT "
-        + m_engine.placeholder(3, SqlParam::Kind::Integer);
+    const std::string sql = "SELECT " + m_columns + above_part() + " ORDER BY " + m_key + ", " + m_tie + " LIMIT "
+        + m_engine.placeholder(2, SqlParam::Kind::Integer);
     const std::string some_key = m_stored ? m_engine.some_tie() : m_kind == FieldKind::Number ? "0" : "";
-    return m_engine.uses_index(sql, {key_param(some_key), {SqlParam::Kind::Tie, m_engine.some_tie()},
-                                     {SqlParam::Kind::Integer, "1"}});
+    return m_engine.uses_index(sql, {key_param(some_key), {SqlParam::Kind::Integer, "1"}});
 }
 
 bool SqlOrder::rung_below(const Rung& rung, const std::string& key, bool inclusive) const
@@ -223,16 +286,10 @@ uint32_t SqlOrder::rank(const std::string& key, bool inclusive)
     if (after == m_ladder.begin() || failed())
         return 0;
     const auto rung = static_cast<uint32_t>(after - m_ladder.begin() - 1);
-    SqlRows rows;
-    const std::string bound = m_engine.placeholder(3, key_param("").kind);
-    const std::string limit = m_engine.placeholder(4, SqlParam::Kind::Integer);
-    if (!query_from("count(*) FROM (SELECT 1", m_ladder[rung], false,
-                    " AND " + m_key + (inclusive ? " <= " : " < ") + bound + " ORDER BY " + m_key + ", " + m_tie
-                        + " LIMIT " + limit + ") AS rows_below",
-                    {key_param(key), {SqlParam::Kind::Integer, integer(kRungSpacing + 1)}}, rows)
-        || rows.empty() || rows[0].empty())
+    const uint64_t below = count_from(m_ladder[rung], &key, inclusive, kRungSpacing + 1);
+    if (failed())
         return 0;
-    const uint64_t position = static_cast<uint64_t>(rung) * kRungSpacing + std::strtoul(rows[0][0].c_str(), nullptr, 10);
+    const uint64_t position = static_cast<uint64_t>(rung) * kRungSpacing + below;
     return static_cast<uint32_t>(std::min<uint64_t>(position, m_size));
 }
 
@@ -260,12 +317,7 @@ bool SqlOrder::read(uint32_t first, uint32_t count, std::vector<std::vector<std:
     records.clear();
     if (first >= m_size || count == 0 || failed())
         return !failed();
-    const Rung& rung = m_ladder[first / kRungSpacing];
-    const std::string tail = " ORDER BY " + m_key + ", " + m_tie + " LIMIT " + m_engine.placeholder(3, SqlParam::Kind::Integer)
-        + " OFFSET " + m_engine.placeholder(4, SqlParam::Kind::Integer);
-    return query_from(m_columns, rung, false, tail,
-                      {{SqlParam::Kind::Integer, integer(count)}, {SqlParam::Kind::Integer, integer(first % kRungSpacing)}},
-                      records);
+    return rows_from(m_columns, m_ladder[first / kRungSpacing], first % kRungSpacing, count, records);
 }
 
 } // namespace host

@@ -1,6 +1,9 @@
 // One order of a database table, answered by queries on the engine's own
 // index of the order's expression (keyset paging: the records from a key
-// on, a search as a range of keys). B-tree indexes do not count: to turn a
+// on, a search as a range of keys). The records from a rung on are asked
+// for in two parts that an index range answers each: those of the rung's
+// key from its tie on, then those of greater keys, so that a key shared by
+// a million records costs no more than another. B-tree indexes do not count: to turn a
 // position into a key and back in O(log n), the order keeps a ladder, the
 // key of every kRungSpacing-th record of the order. Then:
 //
@@ -58,9 +61,19 @@ private:
     bool load_ladder(const std::string& payload);
     std::string ladder_text() const;
     // Rows from the rung's key on (after it when exclusive); false on an error.
-    bool query_from(const std::string& what, const Rung& rung, bool exclusive, const std::string& tail,
-                    std::vector<SqlParam> extra, SqlRows& rows, Patience patience = Patience::Request);
-    std::string from_rung(bool exclusive) const;
+    // The rows from the rung's position on, skipping offset of them: what
+    // the select list says of each, at most count rows.
+    bool rows_from(const std::string& what, const Rung& rung, uint64_t offset, uint64_t count, SqlRows& rows,
+                   Patience patience = Patience::Request);
+    // How many rows from the rung on have a key below key (or at it), at
+    // most limit of them.
+    uint64_t count_from(const Rung& rung, const std::string* key, bool inclusive, uint64_t limit);
+    // How many rows have the rung's key from its tie on, at most limit.
+    uint64_t count_equal(const Rung& rung, uint64_t limit);
+    uint64_t count_of(const std::string& sql, const std::vector<SqlParam>& params);
+    std::string equal_part() const; // " FROM t WHERE K = P1 AND T >= P2"
+    std::string above_part() const; // " FROM t WHERE K > P1"
+    bool number_rungs();
     uint32_t count_after_last_rung();
     SqlParam key_param(const std::string& key) const;
     bool fail(bool ok);
