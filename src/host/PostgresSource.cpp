@@ -246,15 +246,16 @@ public:
         return query(sql, std::vector<SqlParam>(), rows, Patience::LongWork);
     }
 
-    // The server, database and table; then the table's storage and how
-    // many rows were ever written to it, which change when its rows do.
+    // The server, database and table; then the table's storage file and
+    // its size, which change when rows are added or it is rewritten. (The
+    // order checks its first record and its tail too.)
     std::string identity(const std::string& table) override
     {
         SqlRows rows;
         const std::string head = std::string("postgresql ") + PQhost(m_connection) + " " + PQport(m_connection) + " "
             + PQdb(m_connection) + " " + table;
-        if (!query("SELECT c.relfilenode, coalesce(s.n_tup_ins, 0), coalesce(s.n_tup_upd, 0), coalesce(s.n_tup_del, 0)"
-                   " FROM pg_class c LEFT JOIN pg_stat_user_tables s ON s.relid = c.oid WHERE c.oid = $1::text::regclass",
+        if (!query("SELECT c.relfilenode::text, pg_relation_size(c.oid)::text FROM pg_class c"
+                   " WHERE c.oid = $1::text::regclass",
                    {{SqlParam::Kind::Text, quote_name(table)}}, rows, Patience::Request)
             || rows.empty())
             return {};
