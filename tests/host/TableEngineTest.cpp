@@ -14,6 +14,7 @@
 #include "host/SqlSource.h"
 #include "host/TableCopy.h"
 #include "host/TableHost.h"
+#include "win/user/LayerControl.h"
 #include "support/TestPrefix.h"
 
 #include <gtest/gtest.h>
