@@ -32,7 +32,7 @@ constexpr int kWheelLines = 3; // lines a wheel notch scrolls
 struct InputEvent {
     enum class Kind { Key, Char, Mouse, Wheel } kind = Kind::Key;
     WORD vk = 0;
-    bool down = false;
+    bool down = false;      // a key pressed; for the wheel, the first line of a notch
     char ch = 0;
     MouseButton button = MouseButton::None;
     MouseAction action = MouseAction::Move;
@@ -193,7 +193,8 @@ bool address_mouse(const InputEvent& e, MSG* msg, LRESULT* hit)
 bool address_wheel(const InputEvent& e, MSG* msg)
 {
     const WheelTarget target = wheel_target(e.pt);
-    if (!target.hwnd)
+    // A window that moves by items takes one line of each notch.
+    if (!target.hwnd || (target.per_notch && !e.down))
         return false;
     msg->hwnd = target.hwnd;
     msg->message = WM_VSCROLL;
@@ -349,8 +350,10 @@ void inject_wheel(POINT screen_point, int notches)
     e.kind = InputEvent::Kind::Wheel;
     e.pt = screen_point;
     e.vk = static_cast<WORD>(notches > 0 ? SB_LINEUP : SB_LINEDOWN);
-    for (int i = 0; i < kWheelLines * std::abs(notches); ++i)
+    for (int i = 0; i < kWheelLines * std::abs(notches); ++i) {
+        e.down = i % kWheelLines == 0; // the first line of a notch
         push(e);
+    }
 }
 
 size_t pending_input_count()

@@ -16,10 +16,12 @@ void refresh_desktop_size();
 // Where a wheel turned at a screen point scrolls: the window that gets the
 // WM_VSCROLL, the scroll bar control that sends it (0 for a window's own
 // bar) and the bar's position. hwnd is 0 when nothing there scrolls.
+// per_notch: the window takes one WM_VSCROLL a notch instead of one a line.
 struct WheelTarget {
     HWND hwnd = 0;
     HWND bar = 0;
     int position = 0;
+    bool per_notch = false;
 };
 WheelTarget wheel_target(POINT screen_point);
 // Moves a top-level window onto the desktop when part of it lies outside.

@@ -8,7 +8,9 @@
 //   a window with its own vertical bar        | the window itself (list box, dropped list)
 //   a multi-line edit, bar or not             | the edit
 //   a dialog with a vertical SCROLLBAR child  | the dialog, from that bar (the table lookup)
-//   a combo box's field                       | nothing: its bar styles are its list's
+//   a closed combo box                        | the combo box, once a notch: it selects the
+//                                             | item before or after, as Windows 3.1's does
+//   a dropped combo box's field               | the combo box, which scrolls its dropped list
 #include "win/user/UserInternal.h"
 #include "win/user/Window.h"
 
@@ -54,8 +56,10 @@ WheelTarget wheel_target(POINT screen_point)
         const DWORD style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
         if (is_vertical_bar_control(hwnd))
             return from_bar_control(hwnd);
-        const bool combo = class_is(hwnd, "ComboBox");
-        if (((style & WS_VSCROLL) && !combo) || (class_is(hwnd, "Edit") && (style & ES_MULTILINE)))
+        // A combo box's bar styles are its list's, not its field's.
+        if (class_is(hwnd, "ComboBox"))
+            return {hwnd, 0, 0, !SendMessage(hwnd, CB_GETDROPPEDSTATE, 0, 0)};
+        if ((style & WS_VSCROLL) || (class_is(hwnd, "Edit") && (style & ES_MULTILINE)))
             return {hwnd, 0, GetScrollPos(hwnd, SB_VERT)};
         if (!is_child_style(style)) {
             const HWND bar = vertical_bar_child(hwnd);

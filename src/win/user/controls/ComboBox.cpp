@@ -14,6 +14,8 @@
 //   arrows, PgUp/PgDn, Home/End      | select (CBN_SELCHANGE)       | select (CBN_SELCHANGE)
 //   typed character                  | the next item beginning with it (CBN_SELCHANGE)
 //   F4, Alt+Down, Alt+Up             | drop                         | close
+//   wheel (WM_VSCROLL line codes)    | the item before / after      | scroll the list
+//                                    | (CBN_SELCHANGE)              |
 //   Enter, Escape                    | (the dialog's)               | close
 //   focus lost                       | CBN_KILLFOCUS                | close, CBN_KILLFOCUS
 //   CB_ messages                     | the list; no notification, except CB_SHOWDROPDOWN, which
@@ -63,6 +65,18 @@ void on_key_down(HWND hwnd, ComboBoxState& s, WPARAM vk)
         if (s.dropped)
             sync_popup_bar(s);
     }
+}
+
+// The wheel's line codes (the only WM_VSCROLL a combo box gets): closed,
+// a notch moves the selection by one item as the arrow keys do.
+void on_wheel(HWND hwnd, ComboBoxState& s, WPARAM code)
+{
+    if (s.dropped) {
+        scroll_dropped_list(s, code);
+        return;
+    }
+    if (code == SB_LINEUP || code == SB_LINEDOWN)
+        user_selection(hwnd, s, s.list.user_key(code == SB_LINEUP ? ListKey::Up : ListKey::Down, Modifiers::None));
 }
 
 LRESULT dialog_code(const ComboBoxState& s, LPARAM lParam)
@@ -225,6 +239,7 @@ bool input_message(HWND hwnd, ComboBoxState& s, UINT message, WPARAM wParam, LPA
             user_selection(hwnd, s, s.list.user_char(static_cast<char>(wParam)));
         return true;
     case WM_CANCELMODE: close_list(hwnd, s); return true;
+    case WM_VSCROLL: on_wheel(hwnd, s, wParam); return true;
     default: return false;
     }
 }

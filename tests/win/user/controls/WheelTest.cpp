@@ -5,6 +5,7 @@
 #include "win/user/controls/ListBoxModel.h"
 #include "win/user/controls/controls.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace controls_test;
@@ -88,16 +89,46 @@ TEST_F(Wheel, OverAWindowWithAScrollBarControlTheBarSendsItsLineCodes)
     }
 }
 
-TEST_F(Wheel, AClosedComboBoxAndABareWindowTakeNothing)
+// Windows 3.1 moves a closed drop-down list's selection by one item a notch,
+// and tells the dialog as a user's change.
+TEST_F(Wheel, ANotchOverAClosedComboBoxSelectsTheNextItemOnce)
+{
+    HWND combo = make("COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 104, 10, 10, 120, 100);
+    add_items(combo, CB_ADDSTRING, 10);
+    SendMessage(combo, CB_SETCURSEL, 4, 0);
+    const struct {
+        int notches;
+        int selected;
+        size_t changes; // CBN_SELCHANGE notifications
+    } cases[] = {
+        {-1, 5, 1},
+        {-2, 7, 2},  // one item a notch, not a line
+        {3, 4, 3},
+        {-9, 9, 5},  // stops at the last item, telling only real changes
+        {-1, 9, 0},
+    };
+    for (const auto& c : cases) {
+        forget();
+        turn(combo, c.notches);
+        EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), c.selected) << c.notches << " notches";
+        const std::vector<WORD> got = codes(104);
+        EXPECT_EQ(std::count(got.begin(), got.end(), CBN_SELCHANGE), static_cast<long>(c.changes)) << c.notches;
+        EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << "the wheel does not drop the list";
+    }
+    EXPECT_EQ(pending_input_count(), 0u) << "the notch's other lines are dropped, not left queued";
+}
+
+TEST_F(Wheel, ADisabledComboBoxAndABareWindowTakeNothing)
 {
     HWND combo = make("COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 104, 10, 10, 120, 100);
     add_items(combo, CB_ADDSTRING, 30);
     SendMessage(combo, CB_SETCURSEL, 4, 0);
+    EnableWindow(combo, FALSE);
     forget();
     turn(combo, -1);
     turn(m_host, -1);
     EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 4);
-    EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_TRUE(codes(104).empty());
     EXPECT_TRUE(scrolls().empty());
     EXPECT_EQ(pending_input_count(), 0u) << "wheel input for nothing is dropped, not left queued";
 }
