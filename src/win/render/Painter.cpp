@@ -12,6 +12,28 @@ COLORREF Painter::text_color() const { return sys_color(COLOR_WINDOWTEXT); }
 COLORREF Painter::grey_text_color() const { return sys_color(COLOR_GRAYTEXT); }
 COLORREF Painter::face_color() const { return sys_color(COLOR_BTNFACE); }
 
+// Menus as Windows 3.1 draws them in either look: the menu colour inside a
+// black frame, the highlighted item in the selection colour, black lines
+// between groups.
+void Painter::menu_frame(const Canvas& c, const Box& box) const
+{
+    c.fill(box, sys_color(COLOR_MENU));
+    c.frame(box, sys_color(COLOR_WINDOWFRAME));
+}
+
+COLORREF Painter::menu_item(const Canvas& c, const Box& row, bool highlighted) const
+{
+    if (!highlighted)
+        return sys_color(COLOR_MENUTEXT);
+    c.fill(row, sys_color(COLOR_HIGHLIGHT));
+    return sys_color(COLOR_HIGHLIGHTTEXT);
+}
+
+void Painter::menu_separator(const Canvas& c, const Box& row) const
+{
+    c.hline(row.left, row.right, row.top + row.height() / 2, sys_color(COLOR_WINDOWFRAME));
+}
+
 void Painter::raised_face(const Canvas& c, const Box& box, int shadow_width) const
 {
     c.fill(box, face_color());

@@ -74,6 +74,14 @@ public:
     // The button of a drop-down combo box.
     virtual void combo_button(const Canvas& c, const Box& box, bool pushed, bool enabled) const;
 
+    // ---- Menus ----
+    // A popup menu's background and frame, filling box.
+    virtual void menu_frame(const Canvas& c, const Box& box) const;
+    // The band behind an item (highlighted: the one the keys or the pointer are on); the colour of its text.
+    virtual COLORREF menu_item(const Canvas& c, const Box& row, bool highlighted) const;
+    // The line between groups of items, across row.
+    virtual void menu_separator(const Canvas& c, const Box& row) const;
+
 protected:
     // A raised bevelled face filling box (push buttons, arrows, thumbs).
     void raised_face(const Canvas& c, const Box& box, int shadow_width) const;

@@ -20,6 +20,7 @@ void paint_edit(const PaintTarget& t);
 void paint_list_box(const PaintTarget& t);
 void paint_combo_box(const PaintTarget& t);
 void paint_scroll_bar(const PaintTarget& t);
+void paint_menu(const PaintTarget& t);
 
 // Registers the views above under the standard control classes' names.
 void register_builtin_views();

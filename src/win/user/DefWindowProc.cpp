@@ -1,4 +1,5 @@
 // DefWindowProc: what a window does with a message its procedure passes on.
+#include "win/user/SystemMenu.h"
 #include "win/user/UserInternal.h"
 #include "win/user/WindowTable.h"
 
@@ -57,6 +58,34 @@ void close_top_level(HWND hwnd)
         SendMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+bool has_system_menu(HWND hwnd)
+{
+    const DWORD style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+    return (style & WS_SYSMENU) && (style & WS_CAPTION) == WS_CAPTION;
+}
+
+LRESULT on_system_command(HWND hwnd, WPARAM command, LPARAM lParam)
+{
+    switch (command & 0xFFF0) {
+    case SC_CLOSE: SendMessage(hwnd, WM_CLOSE, 0, 0); break;
+    case SC_KEYMENU:
+        // Alt+Space opens the system menu; Alt alone would open a menu bar, which dialogs have not.
+        if (lParam == ' ' && has_system_menu(hwnd))
+            track_system_menu(hwnd, MenuStart::Keyboard);
+        break;
+    case SC_MOUSEMENU:
+        if (has_system_menu(hwnd))
+            track_system_menu(hwnd, MenuStart::Mouse);
+        break;
+    case SC_MOVE:
+        if (has_system_menu(hwnd))
+            move_window_by_keyboard(hwnd);
+        break;
+    default: break;
+    }
+    return 0;
+}
+
 } // namespace
 } // namespace win::user
 
@@ -78,18 +107,20 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return default_hit_test(*window, static_cast<int16_t>(LOWORD(static_cast<DWORD>(lParam))),
                                 static_cast<int16_t>(HIWORD(static_cast<DWORD>(lParam))));
     case WM_CLOSE: DestroyWindow(hwnd); return 0;
-    case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE)
-            SendMessage(hwnd, WM_CLOSE, 0, 0);
-        return 0;
+    case WM_SYSCOMMAND: return on_system_command(hwnd, wParam, lParam);
     case WM_SYSKEYDOWN:
         if (wParam == VK_F4 && (HIWORD(static_cast<DWORD>(lParam)) & 0x2000))
             close_top_level(hwnd);
         return 0;
     case WM_SYSCHAR:
-        // Alt with a key that nothing answers: Windows has no menu to open, it beeps.
-        if (wParam != VK_SPACE)
+        // Alt+Space is the top-level window's system menu; Alt with a key
+        // that nothing answers has no menu to open: it beeps.
+        if (wParam == VK_SPACE) {
+            if (HWND top = top_level_of(hwnd))
+                SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        } else {
             MessageBeep(0);
+        }
         return 0;
     case WM_MOUSEACTIVATE: return on_mouse_activate(hwnd, wParam, lParam);
     case WM_ACTIVATE:
@@ -99,7 +130,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCLBUTTONDOWN: {
         POINT pt = make_point(static_cast<int16_t>(LOWORD(static_cast<DWORD>(lParam))),
                               static_cast<int16_t>(HIWORD(static_cast<DWORD>(lParam))));
-        if (wParam == HTVSCROLL)
+        if (wParam == HTSYSMENU)
+            SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lParam);
+        else if (wParam == HTVSCROLL)
             track_window_scroll_bar(hwnd, SB_VERT, pt);
         else if (wParam == HTHSCROLL)
             track_window_scroll_bar(hwnd, SB_HORZ, pt);

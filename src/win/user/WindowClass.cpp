@@ -1,6 +1,7 @@
 // The class registry: RegisterClass, UnregisterClass, GetClassInfo and the
 // class words and longs.
 #include "win/user/WindowClass.h"
+#include "win/user/SystemMenu.h"
 
 #include "win/user/UserInternal.h"
 
@@ -57,6 +58,11 @@ void register_system_classes()
     desktop.lpfnWndProc = DefWindowProc;
     desktop.lpszClassName = kDesktopClassName;
     add_class(desktop, true);
+    WNDCLASS menu;
+    menu.style = CS_SAVEBITS;
+    menu.lpfnWndProc = menu_window_proc;
+    menu.lpszClassName = kMenuClassName;
+    add_class(menu, true);
     WNDCLASS dialog;
     dialog.style = CS_DBLCLKS | CS_SAVEBITS;
     dialog.lpfnWndProc = DefDlgProc;
