@@ -1,6 +1,6 @@
 // The gallery: renders every dialog template of the library, filled with
 // sample content, into one PNG file each, plus a few in the 3-D look and
-// with a combo box dropped down, and the pictures of colours: the colour
+// with a combo box dropped down or the system menu open, and the pictures of colours: the colour
 // dialog's cells and a dialog coloured by its procedure. docs/gallery holds
 // the committed pictures.
 //
@@ -11,6 +11,7 @@
 #include "host/HostClasses.h"
 #include "win/windows.h"
 #include "win/user/LayerControl.h"
+#include "win/user/SystemMenu.h"
 #include "win/render/render.h"
 #include "win/user/controls/controls.h"
 
@@ -35,6 +36,7 @@ struct Variant {
     const char* suffix;
     bool three_d;
     bool drop_first_combo;
+    bool system_menu = false; // open, as Alt+Space opens it
 };
 
 bool snapshot(HINSTANCE instance, const std::string& name, const Variant& variant, SubclassFunction subclass,
@@ -56,12 +58,15 @@ bool snapshot(HINSTANCE instance, const std::string& name, const Variant& varian
                 SendMessage(child, CB_SHOWDROPDOWN, TRUE, 0);
                 break;
             }
+    if (variant.system_menu)
+        user::open_system_menu(dialog, 0);
     std::string error;
     std::string base = file_name(name);
     base.insert(base.size() - 4, variant.suffix);
     const bool written = render::write_snapshot(folder + "/" + base, dialog, error);
     if (!written)
         std::cerr << name << ": " << error << '\n';
+    user::close_system_menu();
     DestroyWindow(dialog);
     return written;
 }
@@ -127,6 +132,7 @@ int main(int argc, char** argv)
         failures += snapshot(instance, name, {"-3d", true, false}, subclass, argv[2]) ? 0 : 1;
     for (const char* name : {"DROPDOWN_LIST", "SEARCH"})
         failures += snapshot(instance, name, {"-dropped", false, true}, subclass, argv[2]) ? 0 : 1;
+    failures += snapshot(instance, "GETSTR", {"-sysmenu", false, false, true}, subclass, argv[2]) ? 0 : 1;
     failures += snapshot_colors(argv[2]);
     std::cout << names.size() << " templates rendered into " << argv[2] << '\n';
     return failures == 0 ? 0 : 1;
