@@ -314,12 +314,16 @@ Status SdlBackend::present()
             SDL_DestroyWindow(it->second.window);
         it = m_shown.erase(it);
     }
-    // The keyboard goes where the layer's active window is.
+    // The keyboard and the top of the stack go where the layer's active window is.
     const HWND active = GetActiveWindow();
     if (active != m_active) {
-        m_active = active;
-        if (auto found = m_shown.find(active); found != m_shown.end())
+        if (auto found = m_shown.find(active); found != m_shown.end()) {
+            m_active = active;
             SDL_RaiseWindow(found->second.window);
+            activate_x11_window(found->second.window);
+        } else {
+            m_active = 0; // activated before it was shown: raised once it is
+        }
     }
     const bool capture = GetCapture() != 0 || m_drag.hwnd != 0;
     if (capture != m_capturing) {

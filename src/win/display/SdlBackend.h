@@ -71,6 +71,7 @@ private:
     void follow_drag();
     void end_drag();
     void window_event(const SDL_WindowEvent& event);
+    void desktop_focus(HWND hwnd);
     POINT screen_point(Uint32 window_id, int x, int y) const;
     void follow_clock();
 

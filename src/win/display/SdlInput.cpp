@@ -15,6 +15,8 @@
 //   close button of the desktop    | WM_SYSCOMMAND SC_CLOSE, as the close box gives
 //   window moved by the desktop    | the layer window moves with it
 //   window resized by the desktop  | its size is put back and it is drawn whole
+//   focus given by the desktop     | that window is activated when it is enabled; else
+//                                  | (an owner under a modal dialog) the active one takes it back
 #include "win/display/SdlBackend.h"
 
 #include "win/display/SdlKeys.h"
@@ -205,6 +207,18 @@ void SdlBackend::mouse_wheel(const SDL_MouseWheelEvent& event)
     inject_wheel(screen_point(event.windowID, x, y), notches);
 }
 
+// The desktop gave the keyboard to one of the layer's windows (a click, the
+// manager's switcher): the layer follows unless that window is disabled,
+// in which case its active window (the modal dialog above) takes it back.
+void SdlBackend::desktop_focus(HWND hwnd)
+{
+    if (hwnd == GetActiveWindow())
+        return;
+    if (IsWindowEnabled(hwnd) && (GetWindowLong(hwnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION)
+        SetActiveWindow(hwnd);
+    m_active = 0; // present() raises and focuses the active window again
+}
+
 void SdlBackend::window_event(const SDL_WindowEvent& event)
 {
     const HWND hwnd = layer_window_of(event.windowID);
@@ -215,6 +229,7 @@ void SdlBackend::window_event(const SDL_WindowEvent& event)
     switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE: PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0); break;
     case SDL_WINDOWEVENT_EXPOSED: shown.full_upload = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: desktop_focus(hwnd); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         // The windows are of fixed size; a desktop that resized one anyway
         // gets the size back and the whole picture again.

@@ -95,6 +95,53 @@ void describe_x11_window(SDL_Window* window, SDL_Window* owner)
     XFlush(display);
 }
 
+namespace {
+
+// Whether a window manager runs: it names its check window on the root.
+bool manager_runs(Display* display)
+{
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (!check)
+        return false;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                          &format, &count, &left, &data) == Success &&
+                       count == 1;
+    if (data)
+        XFree(data);
+    return found;
+}
+
+} // namespace
+
+void activate_x11_window(SDL_Window* window)
+{
+    Display* display = nullptr;
+    Window xwindow = 0;
+    if (!x11_of(window, &display, &xwindow))
+        return;
+    XRaiseWindow(display, xwindow);
+    if (manager_runs(display)) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = xwindow;
+        event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 1; // from an application
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+    } else {
+        // Nobody else hands the keyboard over; a window not yet viewable
+        // gives BadMatch, which the error handler absorbs.
+        XSetInputFocus(display, xwindow, RevertToParent, CurrentTime);
+    }
+    XFlush(display);
+}
+
 void settle_x11_connection()
 {
     if (g_connection)

@@ -25,6 +25,9 @@ void watch_x11_connection();
 // Marks window as a fixed-size dialog of class "quillbox", transient for owner when given.
 // Call before the window is shown.
 void describe_x11_window(SDL_Window* window, SDL_Window* owner);
+// Raises window and gives it the keyboard: through the window manager
+// (_NET_ACTIVE_WINDOW) when one runs, else by setting the X input focus.
+void activate_x11_window(SDL_Window* window);
 // Takes the replies to every request sent so far, so that their errors reach
 // this layer's handler; call before SDL's video ends, because SDL puts
 // Xlib's default handler (which ends the process) back before it disconnects.

@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -146,6 +149,50 @@ TEST_P(DesktopEndToEnd, TypingAndAClickOnTheComboArrowWork)
     run(m_server.on_display("xdotool key --window " + window + " Down Return Return 2>/dev/null"));
     EXPECT_EQ(command.exit_status(), 0);
     EXPECT_EQ(command.output(), "banana\n");
+}
+
+bool above(const std::vector<std::string>& order, const std::string& upper, const std::string& lower)
+{
+    const auto u = std::find(order.begin(), order.end(), upper), l = std::find(order.begin(), order.end(), lower);
+    return u != order.end() && l != order.end() && u > l;
+}
+
+// The window with the X input focus (with a manager: the one it made active).
+std::string focused(const XServer& server, Manager manager)
+{
+    return run(server.on_display(manager == Manager::None ? "xdotool getwindowfocus 2>/dev/null" : "xdotool getactivewindow 2>/dev/null"));
+}
+
+TEST_P(DesktopEndToEnd, ANestedDialogIsTransientForItsOwnerAndStaysAboveItWithTheFocus)
+{
+    char folder[] = "/tmp/quillbox-nested-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string table = std::string(folder) + "/t.csv", steps = std::string(folder) + "/steps";
+    std::ofstream(table) << "Name,City\nAdams,Boston\nBaker,Chicago\n";
+    // The lookup opens an attention message over itself; then the user is on.
+    std::ofstream(steps) << "set \"Title\" \"Nested\"\nset \"Line\" \"Over the owner\"\ncommand 992\n";
+    Command command(m_server, {"lookup", "--title", "Owner", "--table", table, "--script", steps});
+    const std::string owner = command.window("Owner"), nested = command.window("Nested");
+    ASSERT_FALSE(owner.empty()) << command.error_output();
+    ASSERT_FALSE(nested.empty()) << command.error_output();
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "0x%lx", std::stoul(owner));
+    EXPECT_NE(property_of(m_server, nested, "WM_TRANSIENT_FOR").find(hex), std::string::npos)
+        << property_of(m_server, nested, "WM_TRANSIENT_FOR");
+    EXPECT_TRUE(wait_until([&] { return focused(m_server, GetParam()) == nested; }))
+        << "the nested dialog has the focus, not " << focused(m_server, GetParam());
+    EXPECT_TRUE(wait_until([&] { return above(stacking_order(m_server), nested, owner); }));
+    // A click on the owner, disabled while the message is up, leaves the message on top.
+    click(owner, 20, 60);
+    EXPECT_TRUE(wait_until([&] { return above(stacking_order(m_server), nested, owner); }));
+    EXPECT_EQ(focused(m_server, GetParam()), nested);
+    // The message answered, the owner has the focus again and takes the keys.
+    run(m_server.on_display("xdotool key --window " + nested + " Return 2>/dev/null"));
+    EXPECT_TRUE(wait_until([&] { return focused(m_server, GetParam()) == owner; }))
+        << "the owner has the focus again, not " << focused(m_server, GetParam());
+    run(m_server.on_display("xdotool key --window " + owner + " Escape 2>/dev/null"));
+    EXPECT_EQ(command.exit_status(), 1) << command.error_output();
+    std::system((std::string("rm -rf '") + folder + "'").c_str());
 }
 
 // The display going away mid-dialog ends the command with 255 and one line,

@@ -1,5 +1,6 @@
 #include "win/display/DesktopSession.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <fcntl.h>
@@ -240,6 +241,36 @@ bool ask_manager_to_close(const XServer& server, const std::string& window)
                                  SubstructureRedirectMask | SubstructureNotifyMask, &event) != 0;
     XCloseDisplay(display);
     return sent;
+}
+
+std::vector<std::string> stacking_order(const XServer& server)
+{
+    std::vector<std::string> windows;
+    Display* display = XOpenDisplay(server.display().c_str());
+    if (!display)
+        return windows;
+    const Atom list = XInternAtom(display, "_NET_CLIENT_LIST_STACKING", True);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    if (list && XGetWindowProperty(display, DefaultRootWindow(display), list, 0, 1024, False, XA_WINDOW, &type,
+                                   &format, &count, &left, &data) == Success && data && count > 0) {
+        for (unsigned long i = 0; i < count; ++i)
+            windows.push_back(std::to_string(reinterpret_cast<unsigned long*>(data)[i]));
+    } else {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int n = 0;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &n))
+            for (unsigned int i = 0; i < n; ++i)
+                windows.push_back(std::to_string(children[i]));
+        if (children)
+            XFree(children);
+    }
+    if (data)
+        XFree(data);
+    XCloseDisplay(display);
+    return windows;
 }
 
 } // namespace desktop_test

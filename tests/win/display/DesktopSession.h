@@ -78,6 +78,9 @@ struct Geometry {
 Geometry geometry_of(const XServer& server, const std::string& window);
 // An X property of a window as xprop prints it, "" when it has none.
 std::string property_of(const XServer& server, const std::string& window, const std::string& name);
+// The X windows on the screen in decimal, bottom of the stacking order
+// first: the manager's list when one runs, else the root window's children.
+std::vector<std::string> stacking_order(const XServer& server);
 // Asks the window manager to close window, as its close button does (_NET_CLOSE_WINDOW).
 bool ask_manager_to_close(const XServer& server, const std::string& window);
 
