@@ -313,6 +313,9 @@ Status SdlBackend::present()
         if (it->second.window)
             SDL_DestroyWindow(it->second.window);
         it = m_shown.erase(it);
+        // The desktop may have given the keyboard to the window that went
+        // (a popup it focused as it appeared); the active window takes it again.
+        m_active = 0;
     }
     // The keyboard and the top of the stack go where the layer's active window is.
     const HWND active = GetActiveWindow();

@@ -212,9 +212,11 @@ void SdlBackend::mouse_wheel(const SDL_MouseWheelEvent& event)
 // in which case its active window (the modal dialog above) takes it back.
 void SdlBackend::desktop_focus(HWND hwnd)
 {
-    if (hwnd == GetActiveWindow())
+    // A popup (a dropped list, a menu) that the desktop focuses as it
+    // appears changes nothing: raising its owner would hide it.
+    if (hwnd == GetActiveWindow() || (GetWindowLong(hwnd, GWL_STYLE) & WS_CAPTION) != WS_CAPTION)
         return;
-    if (IsWindowEnabled(hwnd) && (GetWindowLong(hwnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION)
+    if (IsWindowEnabled(hwnd))
         SetActiveWindow(hwnd);
     m_active = 0; // present() raises and focuses the active window again
 }

@@ -10,8 +10,8 @@
 //   -------------------------------+-----------------------------------------------
 //   Up, Down                       | highlights the item above / below (wrapping)
 //   Enter                          | chooses the highlighted item; leaves when none is
-//   Escape, F10, Alt pressed and   | leaves the menu
-//   released with no other key     |
+//   Escape, F10                    | leaves the menu (Alt is left alone: the desktop's
+//                                  | keyboard may repeat it as the menu's window appears)
 //   a mnemonic (M, C; Alt or not)  | chooses its item; any other character beeps
 //   pointer over an item           | highlights it
 //   release over an item           | chooses it
@@ -84,7 +84,6 @@ private:
     MenuStart m_start;
     POINT m_press;      // where the press that opened the menu was (screen)
     DWORD m_press_time; // and when
-    bool m_alt_alone = false; // Alt went down with no other key since
     bool m_done = false;
     WPARAM m_chosen = 0;
 };
@@ -116,8 +115,6 @@ WPARAM MenuTracker::run()
             character(static_cast<char>(msg.wParam));
         } else if (is_mouse_message(msg.message)) {
             mouse(msg);
-        } else if ((msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) && msg.wParam == VK_MENU) {
-            m_done = m_alt_alone;
         } else if (!is_key_message(msg.message)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);
@@ -128,9 +125,6 @@ WPARAM MenuTracker::run()
 
 void MenuTracker::key_down(const MSG& msg)
 {
-    const bool repeated = (HIWORD(static_cast<DWORD>(msg.lParam)) & 0x4000) != 0;
-    if (msg.wParam != VK_MENU)
-        m_alt_alone = false;
     switch (msg.wParam) {
     case VK_UP: step(-1); return;
     case VK_DOWN: step(1); return;
@@ -142,12 +136,7 @@ void MenuTracker::key_down(const MSG& msg)
         return;
     case VK_ESCAPE:
     case VK_F10: m_done = true; return;
-    case VK_MENU:
-        // Alt held since it opened the menu repeats; pressed anew it leaves
-        // when it is let go, unless it was held for a mnemonic (Alt+C).
-        if (!repeated)
-            m_alt_alone = true;
-        return;
+    case VK_MENU: return;
     default: {
         MSG copy = msg;
         TranslateMessage(&copy);

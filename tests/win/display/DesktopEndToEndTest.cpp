@@ -195,6 +195,35 @@ TEST_P(DesktopEndToEnd, ANestedDialogIsTransientForItsOwnerAndStaysAboveItWithTh
     std::system((std::string("rm -rf '") + folder + "'").c_str());
 }
 
+// The system menu on the desktop: Alt+Space shows it as a window of its
+// own under the system box, Move with the arrows moves the dialog, and a
+// click on the box then on Close cancels.
+TEST_P(DesktopEndToEnd, TheSystemMenuMovesAndClosesTheDialog)
+{
+    Command command(m_server, {"entry", "--title", "Menu", "--position", "200,200"});
+    const std::string window = command.window("Menu");
+    ASSERT_FALSE(window.empty()) << command.error_output();
+    ASSERT_EQ(settled(window, [](const Geometry& g) { return g.x == 200 && g.y == 200; }).x, 200);
+    const std::string popups = "xdotool search --onlyvisible --name '^$' 2>/dev/null | wc -l";
+    const std::string before = run(m_server.on_display(popups));
+    // Real key events (XTEST) to the window with the focus: the keyboard's
+    // state must agree with them for Alt to be seen held.
+    run(m_server.on_display("xdotool key alt+space"));
+    EXPECT_TRUE(wait_until([&] { return run(m_server.on_display(popups)) != before; })) << "no menu came";
+    if (GetParam() == Manager::None) {
+        EXPECT_NE(stacking_order(m_server).back(), window) << "the menu is above the dialog";
+    }
+    run(m_server.on_display("xdotool key m Left Left Down Return"));
+    const Geometry moved = settled(window, [](const Geometry& g) { return g.x == 184 && g.y == 208; });
+    EXPECT_EQ(moved.x, 184);
+    EXPECT_EQ(moved.y, 208);
+    click(window, 8, 10); // the system box
+    EXPECT_TRUE(wait_until([&] { return run(m_server.on_display(popups)) != before; })) << "no menu came";
+    // Close is the third row, under Move and the separator.
+    click(window, 30, 24 + 18 + 8 + 9);
+    EXPECT_EQ(command.exit_status(), 1) << command.error_output();
+}
+
 // The display going away mid-dialog ends the command with 255 and one line,
 // every time. The times are printed, not asserted: the watchdog only catches a hang.
 TEST(LostDisplay, AServerKilledMidDialogEndsTheCommandWith255TenTimesOfTen)

@@ -65,7 +65,7 @@ TEST_F(SystemMenuTest, KeysAndMouseChooseCloseOrLeaveTheMenu)
         {"mnemonic", alt_space(), kMove, {[] { type_text("c"); }}, IDCANCEL},
         {"mnemonic with Alt", alt_space(), kMove, {key('C', kAlt)}, IDCANCEL},
         {"Escape", alt_space(), kMove, {key(VK_ESCAPE)}, IDOK},
-        {"Alt again", alt_space(), kMove, {key(VK_MENU)}, IDOK},
+        {"F10", alt_space(), kMove, {key(VK_F10)}, IDOK},
         {"no such mnemonic", alt_space(), kMove, {[] { type_text("x"); }, key(VK_ESCAPE)}, IDOK, 1},
         {"click on Close", click_on(system_box), -1, {click_item(kClose)}, IDCANCEL},
         {"drag to Close", [] { inject_mouse(system_box(), MouseButton::Left, MouseAction::Down); }, -1,
