@@ -4,6 +4,7 @@
 // is a number sorts as a number. The sorted indexes are kept in the cache.
 #include "host/CacheFile.h"
 #include "host/MemoryTable.h"
+#include "host/TableText.h"
 
 #include <fstream>
 #include <sstream>
@@ -66,13 +67,22 @@ std::unique_ptr<TableSource> open_csv_table(const std::string& path, std::string
         error = path + ": no field names on the first line";
         return nullptr;
     }
+    // The file is UTF-8 (or code page 1252, as a Windows program wrote it);
+    // the host works in code page 1252.
+    auto to_ansi = [](std::vector<std::string>& texts) {
+        for (std::string& each : texts)
+            each = ansi_from_table_text(each);
+    };
+    to_ansi(values);
     std::vector<TableField> fields;
     for (std::string& name : values)
         fields.push_back({std::move(name), FieldKind::Text});
     auto table = std::make_unique<MemoryTable>(std::move(fields));
     while (next_record(text, position, values))
-        if (!(values.size() == 1 && values[0].empty())) // a blank line holds no record
+        if (!(values.size() == 1 && values[0].empty())) { // a blank line holds no record
+            to_ansi(values);
             table->add_record(values);
+        }
     table->type_numeric_fields();
     table->set_identity(file_identity(path));
     return table;

@@ -5,6 +5,8 @@
 #include "host/CacheFile.h"
 #include "host/SqlSource.h"
 #include "host/TableCopy.h"
+#include "host/TableText.h"
+#include "win/kernel/CodePage1252.h"
 
 #include <sqlite3.h>
 
@@ -127,16 +129,20 @@ private:
             std::snprintf(text, sizeof text, "%.15g", sqlite3_column_double(statement, column));
             return text;
         }
+        // SQLite keeps text in UTF-8; the host and the dialog work in code page 1252.
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+        return ansi_from_table_text(
+            std::string_view(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, column))));
     }
 
     static void bind(sqlite3_stmt* statement, int n, const SqlParam& param)
     {
         switch (param.kind) {
-        case SqlParam::Kind::Text:
-            sqlite3_bind_text(statement, n, param.text.data(), static_cast<int>(param.text.size()), SQLITE_TRANSIENT);
+        case SqlParam::Kind::Text: {
+            const std::string utf8 = win::utf8_from_ansi(param.text);
+            sqlite3_bind_text(statement, n, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
             break;
+        }
         case SqlParam::Kind::Number:
             // An empty number is none (NULL). A number column keeps a whole
             // value as an integer.

@@ -1,6 +1,7 @@
 #include "host/TableCopy.h"
 
 #include "host/SampleTable.h"
+#include "win/kernel/CodePage1252.h"
 
 #include <cstdio>
 #include <memory>
@@ -8,9 +9,11 @@
 namespace host {
 namespace {
 
-// A CSV field, quoted when it holds a comma, a quote or a line break.
-std::string csv_field(const std::string& value)
+// A CSV field in UTF-8 (the host's values are code page 1252), quoted when
+// it holds a comma, a quote or a line break.
+std::string csv_field(const std::string& ansi)
 {
+    const std::string value = win::utf8_from_ansi(ansi);
     if (value.find_first_of(",\"\r\n") == std::string::npos)
         return value;
     std::string quoted = "\"";

@@ -87,6 +87,40 @@ TEST(TableSourceTest, SqliteTableByNameOrTheFirst)
     EXPECT_NE(error, "");
 }
 
+// CSV files and SQLite databases hold UTF-8; the host reads code page 1252.
+// A CSV file in code page 1252 reads as it is; a character the code page
+// lacks reads as '?'.
+TEST(TableSourceTest, StoredUtf8ReadsAsCodePage1252)
+{
+    testing_support::TestPrefix prefix;
+    prefix.write_file("utf8.csv", "City,Name\nK\xc3\xb6ln,Zo\xc3\xab \xe2\x82\xac\n\xe6\x9d\xb1,x\n");
+    prefix.write_file("ansi.csv", "City\nK\xf6ln\n");
+    std::string error;
+    auto utf8 = host::open_table(prefix.path() + "/utf8.csv", error);
+    ASSERT_TRUE(utf8) << error;
+    EXPECT_EQ(record(*utf8, 0), (std::vector<std::string> {"K\xf6ln", "Zo\xeb \x80"}));
+    EXPECT_EQ(record(*utf8, 1), (std::vector<std::string> {"?", "x"}));
+    auto ansi = host::open_table(prefix.path() + "/ansi.csv", error);
+    ASSERT_TRUE(ansi) << error;
+    EXPECT_EQ(record(*ansi, 0), (std::vector<std::string> {"K\xf6ln"}));
+
+    const std::string path = prefix.path() + "/t.sqlite";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t (city TEXT); INSERT INTO t VALUES ('K\xc3\xb6ln'), ('Berlin');", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto sqlite = host::open_table(path, error);
+    ASSERT_TRUE(sqlite) << error;
+    EXPECT_EQ(record(*sqlite, 0), (std::vector<std::string> {"K\xf6ln"}));
+    // A search text from the dialog (code page 1252) finds the stored UTF-8.
+    auto order = sqlite->make_order(0);
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->lower_bound("K\xf6"), 1u);
+    EXPECT_EQ(order->match_end("K\xf6"), 2u);
+}
+
 TEST(TableSourceTest, FilesThatAreNoTableAreRefused)
 {
     testing_support::TestPrefix prefix;

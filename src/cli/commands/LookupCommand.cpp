@@ -114,7 +114,6 @@ bool show_lookup(const DialogLibrary& library, const DialogRequest& request, Dia
         return false;
     }
     answer.confirmed = true;
-    answer.outside_text = true; // the table's values as it stores them
     answer.lines.push_back(join_fields(values));
     return true;
 }
