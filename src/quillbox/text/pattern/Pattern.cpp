@@ -52,23 +52,12 @@ PatternMatch Pattern::reverse_search(PatternSubject subject, int16_t last) const
     return matcher.reverse_search();
 }
 
-// Counting resumes after each match. A match of length 0 (an empty match away
-// from the search start, or an empty tagged part) resumes one character
-// further on: resuming at the match itself would find the same empty match
-// again, with length 1 or, for tags, without end.
 int16_t Pattern::count(PatternSubject subject, int16_t from) const
 {
     if (in_error())
         return 0;
     PatternMatcher matcher(m_compiled->program, subject);
-    int16_t matches = 0;
-    int32_t at = from;
-    PatternMatch match;
-    while (matches < kReplaceAllCount && matcher.find(at, match)) {
-        ++matches;
-        at = int32_t(match.position) + std::max<int32_t>(match.length, 1);
-    }
-    return matches;
+    return int16_t(matcher.count(from, kReplaceAllCount));
 }
 
 } // namespace quillbox

@@ -1,6 +1,6 @@
 #include "quillbox/text/pattern/PatternMatcher.h"
 
-#include "quillbox/text/TextScan.h"
+#include "quillbox/text/TextSearch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -44,15 +44,10 @@ PatternMatcher::PatternMatcher(const PatternProgram& program, PatternSubject sub
         m_runs[i] = Run {-1, -1};
     m_anchored = program.anchored_at_start();
     m_start_set = program.start_set(m_case_sensitive);
-    m_start_character = m_case_sensitive ? program.start_character() : -1;
-    // Ignoring case, a letter is looked for in both its cases at once.
-    const int letter = m_case_sensitive ? -1 : program.start_letter_ignoring_case();
-    if (letter >= 0) {
-        const bool is_letter = letter >= 'a' && letter <= 'z';
-        m_start_probe = text_scan::Probe {uint8_t(letter), uint8_t(is_letter ? 0x20 : 0)};
-        m_has_start_probe = true;
-    }
+    m_filter.reset(program.filter_rows(m_case_sensitive), m_text, m_length);
     m_leading_closure = program.leading_closure();
+    m_prefix = program.literal_prefix().data();
+    m_prefix_length = int32_t(program.literal_prefix().size());
     if (m_budget == 0 && program.closure_count() > 0)
         switch_memo_on(0);
 }
@@ -69,7 +64,7 @@ bool PatternMatcher::can_start_at(int32_t q) const
 
 // The memo holds for every search start, except when a begin anchor stands
 // after the first step.
-void PatternMatcher::begin_search(int32_t start)
+inline void PatternMatcher::begin_search(int32_t start)
 {
     if (m_memo.active() && m_program.has_inner_begin_anchor() && start != m_memo.start())
         switch_memo_on(start);
@@ -171,7 +166,7 @@ inline int32_t PatternMatcher::last_guard_at_or_before(int guard, int32_t lowest
 // before it, but never before the search start, so it has length 1 at the
 // search start (covering the character there) and length 0 elsewhere. A
 // closed pair of tag marks reports the part between them instead.
-void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match) const
+inline void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match) const
 {
     match.start = int16_t(q);
     if (m_tags.paired) {
@@ -305,8 +300,16 @@ void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match) const
 {
     if (m_memo.active() && !m_memo.live(0, q))
         return false;
+    // The leading literals are compared at once; the walk begins after them.
+    const int32_t prefix = m_prefix_length;
+    if (prefix > 0) {
+        const auto mode = m_case_sensitive ? text_search::Case::Sensitive : text_search::Case::Insensitive;
+        if (prefix > m_length - q
+            || !text_search::equal_characters(reinterpret_cast<const char*>(m_text) + q, m_prefix, prefix, mode))
+            return false;
+    }
     // The path's state lives in locals, which the compiler keeps in registers.
-    Walk w {0, q, 0, TagState {}};
+    Walk w {prefix, q + prefix, 0, TagState {}};
     for (;;) {
         if (advance(w, start)) {
             m_position = w.position;
@@ -343,23 +346,14 @@ bool PatternMatcher::find(int32_t from, PatternMatch& match)
         return true;
     }
     int32_t last = std::min(m_anchored ? from : m_length - 1, last_useful_start());
-    const CharTable* set = m_start_set;
-    int start_character = m_start_character;
+    const bool filtered = m_filter.active() && !m_anchored;
     for (int32_t q = from; q <= last; ++q) {
-        if (start_character >= 0) {
-            const void* hit = std::memchr(m_text + q, start_character, size_t(last - q + 1));
-            if (!hit)
-                return false;
-            q = int32_t(static_cast<const uint8_t*>(hit) - m_text);
-        } else if (m_has_start_probe) {
-            q = text_scan::find_probe(m_text, q, last + 1, m_start_probe);
-            if (q < 0)
-                return false;
-        } else if (set) {
-            while (q <= last && !set->has(m_text[q]))
-                ++q;
+        if (filtered) {
+            q = m_filter.next(q, last);
             if (q > last)
                 return false;
+        } else if (m_start_set && !m_start_set->has(m_text[q])) {
+            continue;
         }
         if (m_memo.active()) {
             q = m_memo.first_live(0, q, last);
@@ -378,13 +372,26 @@ bool PatternMatcher::find(int32_t from, PatternMatch& match)
     return false;
 }
 
+// Counting resumes after each match. A match of length 0 (an empty match away
+// from the search start, or an empty tagged part) resumes one character
+// further on: resuming at the match itself would find the same empty match
+// again, with length 1 or, for tags, without end.
+int32_t PatternMatcher::count(int32_t from, int32_t limit)
+{
+    int32_t matches = 0;
+    PatternMatch match;
+    while (matches < limit && find(from, match)) {
+        ++matches;
+        from = int32_t(match.position) + std::max<int32_t>(match.length, 1);
+    }
+    return matches;
+}
+
 // Every match consumes the program's required literal and at least its
 // shortest match of characters, so no attempt after the literal's last
 // occurrence, or too near the end, can succeed. Found once per subject.
-int32_t PatternMatcher::last_useful_start()
+int32_t PatternMatcher::find_last_useful_start()
 {
-    if (m_last_useful_start != kNotComputed)
-        return m_last_useful_start;
     const int32_t room = m_program.shortest_match() > 0 ? m_length - m_program.shortest_match() : m_length - 1;
     int literal = m_program.required_literal();
     if (literal < 0) {

@@ -19,7 +19,7 @@
 // kInlineFrames closures allocate their frame stack once).
 //
 // Shortcuts that never change a result: attempts are made only where a match
-// can start (the program's start set), none after the last occurrence of a
+// can start (the program's filter rows, PatternStartFilter), none after the last occurrence of a
 // literal every match consumes, none inside the run of a leading closure that
 // has just failed, closures followed by a literal stop only where it stands,
 // and each closure remembers the last run of matches it measured.
@@ -27,10 +27,10 @@
 // One matcher serves any number of searches over the same, unchanged subject.
 #pragma once
 
-#include "quillbox/text/TextScan.h"
 #include "quillbox/text/pattern/PatternMatch.h"
 #include "quillbox/text/pattern/PatternMemo.h"
 #include "quillbox/text/pattern/PatternProgram.h"
+#include "quillbox/text/pattern/PatternStartFilter.h"
 
 #include <cstdint>
 #include <vector>
@@ -51,6 +51,9 @@ public:
     PatternMatch search(int32_t from);
     // The same, filling match only when one is found.
     bool find(int32_t from, PatternMatch& match);
+    // How many matches from from on, each search resuming after the last
+    // match (one character further on after an empty one), up to limit.
+    int32_t count(int32_t from, int32_t limit);
     // The reverse search over the whole subject: the leftmost of the last run
     // of adjacent or overlapping match starts.
     PatternMatch reverse_search();
@@ -83,7 +86,11 @@ private:
     static constexpr int kInlineFrames = 32;
 
     bool can_start_at(int32_t q) const;
-    int32_t last_useful_start();
+    int32_t last_useful_start()
+    {
+        return m_last_useful_start != kNotComputed ? m_last_useful_start : find_last_useful_start();
+    }
+    int32_t find_last_useful_start();
     void begin_search(int32_t start);
     void switch_memo_on(int32_t start);
     // The state of the path being walked in one attempt.
@@ -114,10 +121,10 @@ private:
     bool m_case_sensitive;
     bool m_anchored = false;              // only the search start can match
     const CharTable* m_start_set = nullptr; // characters a match can start with
-    int m_start_character = -1;           // the only one, when there is one
     int m_leading_closure = -1;           // see PatternProgram::leading_closure
-    bool m_has_start_probe = false;       // ignoring case: the start letter's probe
-    text_scan::Probe m_start_probe {};
+    PatternStartFilter m_filter;          // the starts worth an attempt
+    const char* m_prefix;                 // see PatternProgram::literal_prefix
+    int32_t m_prefix_length;
 
     // Where the last successful attempt ended, and its tag state.
     int32_t m_position = 0;

@@ -1,5 +1,7 @@
 #include "quillbox/text/pattern/PatternMemo.h"
 
+#include "quillbox/text/pattern/CharRows.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -8,45 +10,11 @@ namespace quillbox {
 
 namespace {
 
-// The characters a consuming step's node matches, as a table.
-CharTable node_table(const PatternStep& step, const CharTable* classes, bool case_sensitive)
-{
-    CharTable table;
-    switch (step.kind) {
-    case StepKind::Class:
-        return classes[step.class_index];
-    case StepKind::Any:
-        std::memset(table.member, 1, sizeof table.member);
-        table.member[uint8_t('\n')] = 0;
-        return table;
-    default:
-        table.add(step.literal);
-        if (!case_sensitive && step.folded >= 'A' && step.folded <= 'Z') {
-            table.add(step.folded);
-            table.add(uint8_t(step.folded + 32));
-        }
-        return table;
-    }
-}
-
-bool consumes(const PatternStep& step)
-{
-    return step.kind == StepKind::Literal || step.kind == StepKind::Any || step.kind == StepKind::Class;
-}
-
 // Bit b (b = 1..length) set when table holds text[length - b]; bit 0, the
 // end of the text, never.
-void table_bits(const CharTable& table, const uint8_t* text, int32_t length, int32_t words, uint64_t* out)
+void table_bits(const CharTable& table, const uint8_t* text, int32_t length, uint64_t* out)
 {
-    for (int32_t w = 0; w < words; ++w) {
-        uint64_t bits = 0;
-        int32_t first = w == 0 ? 1 : 0;
-        int32_t last = std::min<int32_t>(63, length - w * 64);
-        const uint8_t* at = text + length - w * 64;
-        for (int32_t j = first; j <= last; ++j)
-            bits |= uint64_t(table.member[at[-j]]) << j;
-        out[w] = bits;
-    }
+    char_rows::backward_rows(text, length, char_rows::make_row_set(table), out);
 }
 
 // The rows, applied in place to cur (the row of the next step) with the
@@ -128,9 +96,9 @@ void PatternMemo::build(const PatternProgram& program, const uint8_t* text, int3
         if (i < count) {
             const PatternStep& step = steps[size_t(i)];
             if (consumes(step)) {
-                CharTable table = node_table(step, program.class_tables().data(), case_sensitive);
+                CharTable table = program.node_table(step, case_sensitive);
                 if (!have_cached || std::memcmp(table.member, cached.member, sizeof table.member) != 0) {
-                    table_bits(table, text, length, m_words, matches);
+                    table_bits(table, text, length, matches);
                     cached = table;
                     have_cached = true;
                 }
@@ -143,7 +111,7 @@ void PatternMemo::build(const PatternProgram& program, const uint8_t* text, int3
             } else if (step.kind == StepKind::EndAnchor) {
                 CharTable line_feed;
                 line_feed.add('\n');
-                table_bits(line_feed, text, length, m_words, matches);
+                table_bits(line_feed, text, length, matches);
                 have_cached = false;
                 matches[0] |= 1u;
                 for (int32_t w = 0; w < m_words; ++w)

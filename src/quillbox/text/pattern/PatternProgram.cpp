@@ -1,26 +1,7 @@
 #include "quillbox/text/pattern/PatternProgram.h"
 
-#include <cstring>
 
 namespace quillbox {
-
-namespace {
-
-// The one character of the set, or -1.
-int only_member(const CharTable& set)
-{
-    int found = -1;
-    for (int c = 0; c < 256; ++c) {
-        if (!set.has(uint8_t(c)))
-            continue;
-        if (found >= 0)
-            return -1;
-        found = c;
-    }
-    return found;
-}
-
-} // namespace
 
 PatternProgram::PatternProgram(std::string_view node_string)
 {
@@ -135,21 +116,54 @@ void PatternProgram::find_start_facts(std::string_view nodes)
             break;
         }
     }
-    if (m_has_start_set) {
-        m_start_character = only_member(m_start_sensitive);
-        m_start_letter = only_member(m_start_insensitive);
-        const int c = m_start_character;
-        if (c >= 0 && fold_upper(uint8_t(c)) >= 'A' && fold_upper(uint8_t(c)) <= 'Z') {
-            CharTable both;
-            both.add(uint8_t(fold_upper(uint8_t(c))));
-            both.add(uint8_t(fold_upper(uint8_t(c)) + 32));
-            if (std::memcmp(both.member, m_start_insensitive.member, sizeof both.member) == 0)
-                m_start_letter = fold_upper(uint8_t(c)) + 32;
-        }
-    }
     find_required_literal();
     find_shortest_match();
     find_leading_closure();
+    for (const PatternStep& step : m_steps) {
+        if (step.kind != StepKind::Literal || step.closure != Closure::None)
+            break;
+        m_literal_prefix.push_back(char(step.literal));
+    }
+    if (m_has_start_set && !m_anchored_at_start) {
+        find_filter_rows(true, m_filter_sensitive);
+        find_filter_rows(false, m_filter_insensitive);
+    }
+}
+
+// The start set, then, behind a first step of exactly one character, the
+// steps at fixed offsets: single characters (a dot filters nothing and only
+// moves the offset on) up to and including a plus closure's first character.
+// Tag marks take no room.
+void PatternProgram::find_filter_rows(bool case_sensitive, std::vector<FilterRow>& rows) const
+{
+    rows.push_back({0, char_rows::make_row_set(case_sensitive ? m_start_sensitive : m_start_insensitive)});
+    size_t i = 0;
+    while (i < m_steps.size() && m_steps[i].kind == StepKind::Tag)
+        ++i;
+    if (i == m_steps.size() || !consumes(m_steps[i]) || m_steps[i].closure != Closure::None)
+        return;
+    int32_t offset = 1;
+    for (++i; i < m_steps.size() && int(rows.size()) < kFilterRows; ++i) {
+        const PatternStep& step = m_steps[i];
+        if (step.kind == StepKind::Tag)
+            continue;
+        if (!consumes(step) || (step.closure != Closure::None && step.closure != Closure::Plus))
+            return;
+        if (step.kind != StepKind::Any)
+            rows.push_back({offset, char_rows::make_row_set(node_table(step, case_sensitive))});
+        ++offset;
+        if (step.closure == Closure::Plus)
+            return;
+    }
+}
+
+CharTable PatternProgram::node_table(const PatternStep& step, bool case_sensitive) const
+{
+    CharTable table;
+    for (int c = 0; c < 256; ++c)
+        if (step_matches(step, m_class_tables.data(), uint8_t(c), case_sensitive))
+            table.add(uint8_t(c));
+    return table;
 }
 
 void PatternProgram::find_leading_closure()
@@ -172,8 +186,7 @@ void PatternProgram::find_leading_closure()
 void PatternProgram::find_shortest_match()
 {
     for (const PatternStep& step : m_steps) {
-        const bool consumes = step.kind == StepKind::Literal || step.kind == StepKind::Any || step.kind == StepKind::Class;
-        if (consumes && (step.closure == Closure::None || step.closure == Closure::Plus))
+        if (consumes(step) && (step.closure == Closure::None || step.closure == Closure::Plus))
             ++m_shortest_match;
     }
 }

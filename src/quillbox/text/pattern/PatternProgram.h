@@ -6,10 +6,13 @@
 // bytes, a closure code at the end) simply ends there.
 #pragma once
 
+#include "quillbox/text/pattern/CharRows.h"
+#include "quillbox/text/pattern/CharTable.h"
 #include "quillbox/text/pattern/PatternNodes.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,12 +33,11 @@ struct PatternStep {
     bool only_tags_follow = false; // nothing but tag marks after this step
 };
 
-// A set of characters as one byte per character: the matcher's inner loops
-// test membership with a single load.
-struct CharTable {
-    uint8_t member[256] {};
-    void add(uint8_t c) { member[c] = 1; }
-    bool has(uint8_t c) const { return member[c] != 0; }
+// A character that a match starting at q must have at q + offset: the
+// start filter tests a few of these for many starts at once.
+struct FilterRow {
+    int32_t offset;
+    char_rows::RowSet set;
 };
 
 class PatternProgram {
@@ -66,11 +68,15 @@ public:
             return nullptr;
         return case_sensitive ? &m_start_sensitive : &m_start_insensitive;
     }
-    // The one character every match starts with (case-sensitive search), or -1.
-    int start_character() const { return m_start_character; }
-    // For a case-insensitive search: the lower-case letter whose two cases
-    // every match starts with, or the one character, or -1.
-    int start_letter_ignoring_case() const { return m_start_letter; }
+    // What a match starting at q needs at fixed offsets from q: the start
+    // set at 0, then the characters of the steps that follow a first step of
+    // exactly one character, up to the first closure (at most kFilterRows;
+    // none for a pattern without a start set).
+    static constexpr int kFilterRows = 3;
+    const std::vector<FilterRow>& filter_rows(bool case_sensitive) const
+    {
+        return case_sensitive ? m_filter_sensitive : m_filter_insensitive;
+    }
     // A character that every match consumes (a literal step that is neither
     // optional nor a star), or -1. A search can stop once no attempt can
     // still reach one.
@@ -82,12 +88,19 @@ public:
     // fails at q fails at every later start inside the closure's run from q,
     // since entering later offers a subset of the same candidates.
     int leading_closure() const { return m_leading_closure; }
+    // The characters of the literal steps every match begins with (no
+    // closure, nothing before them): an attempt compares them at once and
+    // walks on from the step after them.
+    const std::string& literal_prefix() const { return m_literal_prefix; }
+    // The characters a literal, dot or class step's node matches.
+    CharTable node_table(const PatternStep& step, bool case_sensitive) const;
 
 private:
     void decode(std::string_view nodes);
     void find_guards();
     void find_start_facts(std::string_view nodes);
     void add_start_characters(const PatternStep& step);
+    void find_filter_rows(bool case_sensitive, std::vector<FilterRow>& rows) const;
     void find_required_literal();
     void find_shortest_match();
     void find_leading_closure();
@@ -99,14 +112,20 @@ private:
     bool m_anchored_at_start = false;
     bool m_inner_begin_anchor = false;
     bool m_has_start_set = false;
-    int m_start_character = -1;
-    int m_start_letter = -1;
     int m_required_literal = -1;
     int m_shortest_match = 0;
     int m_leading_closure = -1;
+    std::string m_literal_prefix;
     CharTable m_start_sensitive;
     CharTable m_start_insensitive;
+    std::vector<FilterRow> m_filter_sensitive;
+    std::vector<FilterRow> m_filter_insensitive;
 };
+
+inline bool consumes(const PatternStep& step)
+{
+    return step.kind == StepKind::Literal || step.kind == StepKind::Any || step.kind == StepKind::Class;
+}
 
 // Does the step's node match character c? (Not for anchors and tags.)
 inline bool step_matches(const PatternStep& step, const CharTable* classes, uint8_t c, bool case_sensitive)
