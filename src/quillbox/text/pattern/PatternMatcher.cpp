@@ -18,6 +18,14 @@ namespace {
 constexpr int64_t kBaseBudget = 1024;
 constexpr int64_t kBaseRetries = 256;
 constexpr int64_t kLengthsPerSearch = 32; // one search: kBaseRetries + length / 32
+// Failed attempts the searches of a matcher may make before the memo, which
+// then lets only the starts of real matches through: a count over a text
+// where most starts fail (a run followed by an end anchor) pays for the memo
+// within a small part of the text. Failures that do not outnumber the
+// matches found many times over waste little, and leave it off.
+constexpr int64_t kBaseFailures = 32;
+constexpr int64_t kLengthsPerFailure = 128; // kBaseFailures + length / 128
+constexpr int64_t kFailuresPerMatch = 8;
 
 } // namespace
 
@@ -32,7 +40,8 @@ PatternMatcher::PatternMatcher(const PatternProgram& program, PatternSubject sub
       m_frames(m_inline_frames),
       m_runs(m_inline_runs),
       m_budget(budget >= 0 ? budget : kBaseBudget + 2 * int64_t(m_length)),
-      m_search_budget(budget >= 0 ? budget : kBaseRetries + m_length / kLengthsPerSearch)
+      m_search_budget(budget >= 0 ? budget : kBaseRetries + m_length / kLengthsPerSearch),
+      m_failure_budget(budget >= 0 ? budget : kBaseFailures + m_length / kLengthsPerFailure)
 {
     if (program.closure_count() > kInlineFrames) {
         m_heap_frames.resize(size_t(program.closure_count()));
@@ -77,6 +86,15 @@ inline void PatternMatcher::spend(int32_t work)
 {
     m_work += work;
     if (m_work >= m_budget && !m_memo.active() && m_program.closure_count() > 0)
+        switch_memo_on(m_search_start);
+}
+
+// Not for a begin anchor after the first step: the memo would be rebuilt for
+// every search start.
+inline void PatternMatcher::note_failure()
+{
+    if (++m_failures >= m_failure_budget && m_failures >= kFailuresPerMatch * (m_matches + 1) && !m_memo.active()
+        && m_program.closure_count() > 0 && !m_program.has_inner_begin_anchor())
         switch_memo_on(m_search_start);
 }
 
@@ -362,8 +380,10 @@ bool PatternMatcher::find(int32_t from, PatternMatch& match)
         }
         if (attempt(q, from)) {
             report(q, from, match);
+            ++m_matches;
             return true;
         }
+        note_failure();
         // Every start inside the leading closure's run offers a subset of
         // the candidates that have just failed.
         if (m_leading_closure >= 0)

@@ -13,7 +13,8 @@
 // pairs, built in one pass of O(steps x length / 64) word operations; from
 // then on attempts start only where a match is possible and each closure
 // takes at once the candidate its backtracking would end on, so a search
-// costs O(steps + length) more. The memo only prunes paths that are known to
+// costs O(steps + length) more. Many failed attempts switch it on as well.
+// The memo only prunes paths that are known to
 // fail, so the first successful path, and what it reports, is the same with
 // or without it. Up to then nothing is allocated (patterns of more than
 // kInlineFrames closures allocate their frame stack once).
@@ -110,6 +111,7 @@ private:
     int32_t last_guard_at_or_before(int guard, int32_t lowest, int32_t highest) const;
     void spend(int32_t work);
     void spend_retry();
+    void note_failure();
     void report(int32_t q, int32_t start, PatternMatch& match) const;
 
     const PatternProgram& m_program;
@@ -142,6 +144,9 @@ private:
     int64_t m_budget;
     int64_t m_search_retries = 0; // by the search under way
     int64_t m_search_budget;
+    int64_t m_failures = 0;     // failed attempts, by every search
+    int64_t m_matches = 0;      // matches found, by every search
+    int64_t m_failure_budget;
     int32_t m_search_start = -1; // the start of the search under way
     static constexpr int32_t kNotComputed = -2;
     int32_t m_last_useful_start = kNotComputed;

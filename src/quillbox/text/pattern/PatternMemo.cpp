@@ -88,8 +88,10 @@ void PatternMemo::build(const PatternProgram& program, const uint8_t* text, int3
         if (steps[size_t(i)].closure_index >= 0)
             row_of[size_t(i) + 1] = 1 + steps[size_t(i)].closure_index;
 
-    for (int32_t b = 0; b <= length; ++b)
-        cur[b >> 6] |= uint64_t(1) << (b & 63);
+    // Past the last step every position 0..length is live: bits 0..length.
+    std::fill(cur, cur + m_words, ~uint64_t(0));
+    if ((length + 1) % 64)
+        cur[m_words - 1] = (uint64_t(1) << ((length + 1) % 64)) - 1;
     CharTable cached;
     bool have_cached = false;
     for (int32_t i = count; i >= 0; --i) {
