@@ -138,6 +138,16 @@ __attribute__((target("avx2"))) void avx2_forward(const uint8_t* text, int32_t c
 {
     const Avx2Set s = avx2_set(set);
     int32_t w = 0;
+    if (set.is_probe && !and_in) {
+        // The common first row: one character, no lookup, nothing to AND.
+        for (; (w + 1) * 64 <= count; ++w) {
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + w * 64));
+            const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + w * 64 + 32));
+            const auto low = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_or_si256(a, s.mask), s.value)));
+            const auto high = uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_or_si256(b, s.mask), s.value)));
+            out[w] = uint64_t(low) | (uint64_t(high) << 32);
+        }
+    }
     for (; (w + 1) * 64 <= count; ++w) {
         if (and_in && !out[w])
             continue;

@@ -176,6 +176,13 @@ inline int32_t PatternMatcher::last_guard_at_or_before(int guard, int32_t lowest
     highest = std::min(highest, m_length - 1);
     if (highest < lowest)
         return lowest - 1;
+    // Short runs are the common case, where a call costs more than the loop.
+    if (highest - lowest < 16) {
+        for (int32_t p = highest; p >= lowest; --p)
+            if (m_text[p] == guard)
+                return p;
+        return lowest - 1;
+    }
     const void* hit = memrchr(m_text + lowest, guard, size_t(highest - lowest + 1));
     return hit ? int32_t(static_cast<const uint8_t*>(hit) - m_text) : lowest - 1;
 }
@@ -321,9 +328,13 @@ inline void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match
     // The leading literals are compared at once; the walk begins after them.
     const int32_t prefix = m_prefix_length;
     if (prefix > 0) {
-        const auto mode = m_case_sensitive ? text_search::Case::Sensitive : text_search::Case::Insensitive;
-        if (prefix > m_length - q
-            || !text_search::equal_characters(reinterpret_cast<const char*>(m_text) + q, m_prefix, prefix, mode))
+        if (prefix > m_length - q)
+            return false;
+        const bool equal = m_case_sensitive
+            ? std::memcmp(m_text + q, m_prefix, size_t(prefix)) == 0
+            : text_search::equal_characters(reinterpret_cast<const char*>(m_text) + q, m_prefix, prefix,
+                                            text_search::Case::Insensitive);
+        if (!equal)
             return false;
     }
     // The path's state lives in locals, which the compiler keeps in registers.

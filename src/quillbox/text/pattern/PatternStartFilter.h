@@ -30,11 +30,15 @@ public:
         // Most calls find their start in the window already there.
         if (from >= m_base && from < m_end) {
             const int32_t index = from - m_base;
-            const uint64_t word = m_bits[index >> 6] & (~uint64_t(0) << (index & 63));
+            int32_t w = index >> 6;
+            uint64_t word = m_bits[w] & (~uint64_t(0) << (index & 63));
+            while (!word && ++w < kWords)
+                word = m_bits[w];
             if (word) {
-                const int32_t found = from - (index & 63) + __builtin_ctzll(word);
+                const int32_t found = m_base + w * 64 + __builtin_ctzll(word);
                 return found <= last ? found : last + 1;
             }
+            from = m_end;
         }
         return next_window(from, last);
     }
