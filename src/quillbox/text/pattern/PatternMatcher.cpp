@@ -55,6 +55,8 @@ PatternMatcher::PatternMatcher(const PatternProgram& program, PatternSubject sub
     m_start_set = program.start_set(m_case_sensitive);
     m_filter.reset(program.filter_rows(m_case_sensitive), m_text, m_length);
     m_leading_closure = program.leading_closure();
+    if (m_leading_closure >= 0 && program.leading_run_in_filter(m_case_sensitive))
+        m_leading_run_step = &m_steps[m_leading_closure];
     m_prefix = program.literal_prefix().data();
     m_prefix_length = int32_t(program.literal_prefix().size());
     if (m_budget == 0 && program.closure_count() > 0)
@@ -143,6 +145,11 @@ inline int32_t PatternMatcher::scan_run(const PatternStep& step, int32_t from, i
 // (or the end of the text).
 inline int32_t PatternMatcher::run_end(const PatternStep& step, int32_t from)
 {
+    if (m_leading_run_step == &step) {
+        const int32_t end = m_filter.first_failing(from);
+        if (end >= 0)
+            return end;
+    }
     Run& run = m_runs[step.closure_index];
     if (from >= run.start && from <= run.end)
         return run.end;
@@ -330,8 +337,11 @@ inline void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match
     if (prefix > 0) {
         if (prefix > m_length - q)
             return false;
+        // A call costs more than a short loop.
         const bool equal = m_case_sensitive
-            ? std::memcmp(m_text + q, m_prefix, size_t(prefix)) == 0
+            ? (prefix < 8 ? text_search::equal_characters(reinterpret_cast<const char*>(m_text) + q, m_prefix, prefix,
+                                                          text_search::Case::Sensitive)
+                          : std::memcmp(m_text + q, m_prefix, size_t(prefix)) == 0)
             : text_search::equal_characters(reinterpret_cast<const char*>(m_text) + q, m_prefix, prefix,
                                             text_search::Case::Insensitive);
         if (!equal)

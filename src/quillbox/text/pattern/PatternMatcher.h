@@ -125,6 +125,7 @@ private:
     const CharTable* m_start_set = nullptr; // characters a match can start with
     int m_leading_closure = -1;           // see PatternProgram::leading_closure
     PatternStartFilter m_filter;          // the starts worth an attempt
+    const PatternStep* m_leading_run_step = nullptr; // its runs end where the filter's bits do
     const char* m_prefix;                 // see PatternProgram::literal_prefix
     int32_t m_prefix_length;
 

@@ -177,6 +177,7 @@ void PatternProgram::find_leading_closure()
             continue;
         if (step.closure == Closure::Star || step.closure == Closure::Plus)
             m_leading_closure = int(i);
+        m_leading_plus = step.closure == Closure::Plus;
         return;
     }
 }

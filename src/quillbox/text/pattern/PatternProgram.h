@@ -88,6 +88,12 @@ public:
     // fails at q fails at every later start inside the closure's run from q,
     // since entering later offers a subset of the same candidates.
     int leading_closure() const { return m_leading_closure; }
+    // The first step (tag marks aside) is a plus closure and the filter's
+    // only row is its node's set: the filter's bits then hold the run ends.
+    bool leading_run_in_filter(bool case_sensitive) const
+    {
+        return m_leading_plus && filter_rows(case_sensitive).size() == 1;
+    }
     // The characters of the literal steps every match begins with (no
     // closure, nothing before them): an attempt compares them at once and
     // walks on from the step after them.
@@ -116,6 +122,7 @@ private:
     int m_shortest_match = 0;
     int m_leading_closure = -1;
     std::string m_literal_prefix;
+    bool m_leading_plus = false;
     CharTable m_start_sensitive;
     CharTable m_start_insensitive;
     std::vector<FilterRow> m_filter_sensitive;

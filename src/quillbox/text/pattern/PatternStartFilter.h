@@ -43,6 +43,24 @@ public:
         return next_window(from, last);
     }
 
+    // The first start from from on that does not pass, when the window
+    // holds from and the answer; -1 when it does not. With a single row
+    // this is the end of the run of the row's characters from from.
+    int32_t first_failing(int32_t from) const
+    {
+        if (from < m_base || from >= m_end)
+            return -1;
+        const int32_t index = from - m_base;
+        int32_t w = index >> 6;
+        uint64_t word = ~m_bits[w] & (~uint64_t(0) << (index & 63));
+        while (!word && ++w < kWords)
+            word = ~m_bits[w];
+        if (!word)
+            return -1;
+        const int32_t found = m_base + w * 64 + __builtin_ctzll(word);
+        return found < m_end ? found : -1;
+    }
+
 private:
     int32_t next_window(int32_t from, int32_t last);
     static constexpr int32_t kWords = 16;
