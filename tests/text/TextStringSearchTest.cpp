@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using quillbox::TextString;
 
 namespace {
@@ -128,6 +130,37 @@ TEST(TextStringSearch, Count)
     for (const CountCase& c : kCountCases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(text_in(c.text, c.mode).count(c.sought, c.from), c.expected);
+    }
+}
+
+// Long texts, where a count switches from jumping between occurrences to one
+// pass of the first+last filter: overlaps, the last possible start, both
+// cases, every kernel block boundary crossed.
+TEST(TextStringSearch, CountOverLongTexts)
+{
+    struct Row {
+        const char* id;
+        std::string text;
+        const char* sought;
+        Mode mode;
+        int16_t expected;
+    };
+    const std::string run(1000, 'a');
+    std::string spaced;
+    for (int i = 0; i < 100; ++i)
+        spaced += "..ab....Ab";
+    const Row rows[] = {
+        {"overlapping_run", run, "aaa", kSensitive, 333},
+        {"overlapping_run_ci", run, "AA", kInsensitive, 500},
+        {"both_cases_ci", spaced, "ab", kInsensitive, 200},
+        {"one_case_cs", spaced, "ab", kSensitive, 100},
+        {"upper_only_cs", spaced, "Ab", kSensitive, 100},
+        {"last_start", std::string(999, '.') + "b" + "ab", "ab", kSensitive, 1},
+        {"cut_at_end", std::string(1000, '.') + "a", "ab", kSensitive, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        EXPECT_EQ(text_in(row.text.c_str(), row.mode).count(row.sought, 0), row.expected);
     }
 }
 

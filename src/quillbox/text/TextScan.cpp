@@ -4,6 +4,7 @@
 
 #include "quillbox/text/TextSearch.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__SSE2__)
@@ -51,6 +52,42 @@ inline int32_t first_verified(const unsigned char* text, int32_t base, uint64_t 
         hits &= hits - 1;
     }
     return -1;
+}
+
+// Counts the verified candidates of hits (bit k: position base + k) that
+// start at or after *next, moving *next past each occurrence counted.
+inline int32_t count_verified(const unsigned char* text, int32_t base, uint64_t hits, const PairSearch& search,
+                              int32_t* next) noexcept
+{
+    int32_t found = 0;
+    while (hits) {
+        const int32_t at = base + __builtin_ctzll(hits);
+        hits &= hits - 1;
+        if (at >= *next && middle_matches(text + at, search)) {
+            ++found;
+            *next = at + search.span + 1;
+        }
+    }
+    return found;
+}
+
+int32_t count_pairs_plain(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search,
+                          int32_t next) noexcept
+{
+    int32_t found = 0;
+    for (int32_t i = std::max(from, next); i <= last_start; ++i) {
+        if (matches(search.first, text[i]) && matches(search.last, text[i + search.span])
+            && middle_matches(text + i, search)) {
+            ++found;
+            i += search.span;
+        }
+    }
+    return found;
+}
+
+int32_t count_pairs_plain(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search) noexcept
+{
+    return count_pairs_plain(text, from, last_start, search, from);
 }
 
 int32_t find_pair_plain(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search) noexcept
@@ -210,9 +247,31 @@ __attribute__((target("avx2"))) int32_t find_pair_avx2(const unsigned char* text
                 return at;
         }
     }
-#undef QB_PAIRS_AT
     return find_pair_sse2(text, i, last_start, search);
 }
+
+__attribute__((target("avx2"))) int32_t count_pairs_avx2(const unsigned char* text, int32_t from,
+                                                         int32_t last_start, const PairSearch& search) noexcept
+{
+    const __m256i first_value = _mm256_set1_epi8(static_cast<char>(search.first.value));
+    const __m256i first_mask = _mm256_set1_epi8(static_cast<char>(search.first.mask));
+    const __m256i last_value = _mm256_set1_epi8(static_cast<char>(search.last.value));
+    const __m256i last_mask = _mm256_set1_epi8(static_cast<char>(search.last.mask));
+    const int32_t span = search.span;
+    int32_t found = 0;
+    int32_t next = from; // the first start that does not overlap the last occurrence
+    int32_t i = from;
+    for (; i + 63 <= last_start; i += 64) {
+        const __m256i a = QB_PAIRS_AT(i);
+        const __m256i b = QB_PAIRS_AT(i + 32);
+        const uint64_t hits = static_cast<uint32_t>(_mm256_movemask_epi8(a))
+            | (static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(b))) << 32);
+        if (hits)
+            found += count_verified(text, i, hits, search, &next);
+    }
+    return found + count_pairs_plain(text, i, last_start, search, next);
+}
+#undef QB_PAIRS_AT
 
 #endif
 
@@ -220,9 +279,10 @@ struct Kernels {
     int32_t (*probe)(const unsigned char*, int32_t, int32_t, Probe) noexcept;
     int32_t (*count)(const unsigned char*, int32_t, int32_t, Probe) noexcept;
     int32_t (*pair)(const unsigned char*, int32_t, int32_t, const PairSearch&) noexcept;
+    int32_t (*count_pairs)(const unsigned char*, int32_t, int32_t, const PairSearch&) noexcept;
 };
 
-constexpr Kernels kPlainKernels = {&find_probe_plain, &count_probe_plain, &find_pair_plain};
+constexpr Kernels kPlainKernels = {&find_probe_plain, &count_probe_plain, &find_pair_plain, &count_pairs_plain};
 
 Kernels kernels_for(KernelSet set) noexcept
 {
@@ -232,9 +292,9 @@ Kernels kernels_for(KernelSet set) noexcept
         set = __builtin_cpu_supports("avx2") ? KernelSet::Avx2 : KernelSet::Sse2;
     }
     if (set == KernelSet::Avx2)
-        return {&find_probe_avx2, &count_probe_avx2, &find_pair_avx2};
+        return {&find_probe_avx2, &count_probe_avx2, &find_pair_avx2, &count_pairs_avx2};
     if (set == KernelSet::Sse2)
-        return {&find_probe_sse2, &count_probe_sse2, &find_pair_sse2};
+        return {&find_probe_sse2, &count_probe_sse2, &find_pair_sse2, &count_pairs_plain};
 #else
     (void)set;
 #endif
@@ -276,6 +336,13 @@ int32_t find_pair(const unsigned char* text, int32_t from, int32_t last_start, c
     if (from > last_start)
         return -1;
     return kernels().pair(text, from, last_start, search);
+}
+
+int32_t count_pairs(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search) noexcept
+{
+    if (from > last_start)
+        return 0;
+    return kernels().count_pairs(text, from, last_start, search);
 }
 
 } // namespace quillbox::text_scan

@@ -60,4 +60,10 @@ struct PairSearch {
 // alone matches too often to jump from one to the next.
 int32_t find_pair(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search) noexcept;
 
+// How many occurrences of the needle start in [from, last_start] without
+// overlapping: leftmost first, each one after the end of the one before (as
+// finding them one by one would). One pass of the first+last filter. Reads
+// text up to last_start + span only.
+int32_t count_pairs(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search) noexcept;
+
 } // namespace quillbox::text_scan

@@ -75,9 +75,36 @@ int32_t Finder::next(const char* text, int32_t length, int32_t from) noexcept
         if (++m_misses >= 8 && m_scanned < m_misses * 256)
             m_dense = true;
     }
-    const text_scan::PairSearch pair = {m_first, m_last, span, reinterpret_cast<const unsigned char*>(m_needle),
-                                        m_mode == Case::Insensitive};
-    return text_scan::find_pair(hay, i, last_start, pair);
+    return text_scan::find_pair(hay, i, last_start, pair_search());
+}
+
+text_scan::PairSearch Finder::pair_search() const noexcept
+{
+    return {m_first, m_last, m_length - 1, reinterpret_cast<const unsigned char*>(m_needle),
+            m_mode == Case::Insensitive};
+}
+
+// Occurrences one by one while they are rare (a jump from one to the next
+// costs a call each); once they come every few hundred bytes, the rest in
+// one pass of the first+last filter.
+int32_t Finder::count(const char* text, int32_t length, int32_t from) noexcept
+{
+    if (m_length > length - from)
+        return 0;
+    const int32_t last_start = length - m_length;
+    if (m_length == 1)
+        return text_scan::count_probe(reinterpret_cast<const unsigned char*>(text), from, last_start + 1, m_first);
+    int32_t found = 0;
+    for (int32_t start = from; !m_dense;) {
+        const int32_t at = next(text, length, from);
+        if (at < 0)
+            return found;
+        ++found;
+        from = at + m_length;
+        if (found >= 8 && from - start < found * 512)
+            m_dense = true;
+    }
+    return found + text_scan::count_pairs(reinterpret_cast<const unsigned char*>(text), from, last_start, pair_search());
 }
 
 int32_t count_character(const char* text, int32_t from, int32_t length, char c, Case mode) noexcept

@@ -40,8 +40,13 @@ public:
     // The first occurrence that starts in [from, length - needle_length],
     // or -1; 0 <= from. Allocates nothing.
     int32_t next(const char* text, int32_t length, int32_t from) noexcept;
+    // How many occurrences start in [from, length - needle_length] without
+    // overlapping (each one after the end of the one before); 0 <= from.
+    int32_t count(const char* text, int32_t length, int32_t from) noexcept;
 
 private:
+    text_scan::PairSearch pair_search() const noexcept;
+
     const char* m_needle;
     int32_t m_length;
     Case m_mode;

@@ -99,10 +99,7 @@ int16_t TextString::count(const char* text, int16_t from) const noexcept
         return static_cast<int16_t>(text_search::count_character(chars, from, total, text[0], case_of(*this)));
     }
     text_search::Finder finder(text, n, case_of(*this));
-    int32_t found = 0;
-    for (int32_t at = from; (at = finder.next(chars, total, at)) >= 0; at += n)
-        ++found;
-    return static_cast<int16_t>(found);
+    return static_cast<int16_t>(finder.count(chars, total, from));
 }
 
 int16_t TextString::count_character(char character, int16_t from) const noexcept
