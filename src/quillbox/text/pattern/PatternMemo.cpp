@@ -12,9 +12,20 @@ namespace {
 
 // Bit b (b = 1..length) set when table holds text[length - b]; bit 0, the
 // end of the text, never.
+// Short texts are read directly: preparing the kernels' set would cost more.
 void table_bits(const CharTable& table, const uint8_t* text, int32_t length, uint64_t* out)
 {
-    char_rows::backward_rows(text, length, char_rows::make_row_set(table), out);
+    if (length >= 256) {
+        char_rows::backward_rows(text, length, char_rows::make_row_set(table), out);
+        return;
+    }
+    const int32_t words = (length + 64) / 64;
+    for (int32_t w = 0; w < words; ++w) {
+        uint64_t bits = 0;
+        for (int32_t j = w == 0 ? 1 : 0; j < 64 && w * 64 + j <= length; ++j)
+            bits |= uint64_t(table.member[text[length - w * 64 - j]]) << j;
+        out[w] = bits;
+    }
 }
 
 // The rows, applied in place to cur (the row of the next step) with the

@@ -1,5 +1,7 @@
 #include "quillbox/text/pattern/PatternProgram.h"
 
+#include <cstring>
+
 
 namespace quillbox {
 
@@ -157,13 +159,26 @@ void PatternProgram::find_filter_rows(bool case_sensitive, std::vector<FilterRow
     }
 }
 
+// Built directly rather than by testing 256 characters: the memo asks for
+// one table per step each time it is built.
 CharTable PatternProgram::node_table(const PatternStep& step, bool case_sensitive) const
 {
     CharTable table;
-    for (int c = 0; c < 256; ++c)
-        if (step_matches(step, m_class_tables.data(), uint8_t(c), case_sensitive))
-            table.add(uint8_t(c));
-    return table;
+    switch (step.kind) {
+    case StepKind::Class:
+        return m_class_tables[step.class_index];
+    case StepKind::Any:
+        std::memset(table.member, 1, sizeof table.member);
+        table.member[uint8_t('\n')] = 0;
+        return table;
+    default:
+        table.add(step.literal);
+        if (!case_sensitive && step.folded >= 'A' && step.folded <= 'Z') {
+            table.add(step.folded);
+            table.add(uint8_t(step.folded + 32));
+        }
+        return table;
+    }
 }
 
 void PatternProgram::find_leading_closure()
