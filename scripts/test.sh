@@ -14,6 +14,7 @@ ctest --test-dir "$QUILLBOX_BUILD" --output-on-failure -V -L load
 sanitized=${QUILLBOX_BUILD}-sanitize
 configure_and_build "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DQUILLBOX_WERROR=ON -DQUILLBOX_SANITIZE=ON -DQUILLBOX_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$QUILLBOX_ROOT/tests/support/leaks.supp:print_suppressions=0 \
   ctest --test-dir "$sanitized" --output-on-failure -j "$jobs" -LE load
 
 # Every fuzzer runs briefly on its seed corpus (new inputs go to a scratch

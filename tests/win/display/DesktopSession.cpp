@@ -125,19 +125,7 @@ bool WindowManager::start(const XServer& server)
 
 std::string command_leak_options()
 {
-    // The X, SDL and D-Bus libraries keep memory for the life of the process;
-    // a command built with the leak checker must not fail for them.
-    static const std::string options = [] {
-        char pattern[] = "/tmp/quillbox-leaks-XXXXXX";
-        const int fd = mkstemp(pattern);
-        if (fd >= 0)
-            close(fd);
-        std::ofstream(pattern) << "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\nleak:libXcursor\n"
-                                  "leak:libXi\nleak:libXext\nleak:libXrandr\nleak:libXss\nleak:libXfixes\n"
-                                  "leak:libXrender\nleak:libXinerama\n";
-        return std::string("print_suppressions=0:suppressions=") + pattern;
-    }();
-    return options;
+    return "print_suppressions=0:suppressions=" QUILLBOX_LEAK_SUPPRESSIONS;
 }
 
 Command::Command(const XServer& server, std::vector<std::string> arguments, const std::string& system_ini)
@@ -147,12 +135,6 @@ Command::Command(const XServer& server, std::vector<std::string> arguments, cons
     m_folder = mkdtemp(pattern) ? pattern : "/tmp";
     if (!system_ini.empty())
         std::ofstream(m_folder + "/system.ini") << system_ini;
-    // The X, SDL and D-Bus libraries keep memory for the life of the process;
-    // a command built with the leak checker must not fail for them.
-    const std::string suppressions = m_folder + "/leaks.supp";
-    std::ofstream(suppressions) << "leak:libX11\nleak:libxcb\nleak:libSDL2\nleak:libdbus\nleak:libXcursor\n"
-                                   "leak:libXi\nleak:libXext\nleak:libXrandr\nleak:libXss\nleak:libXfixes\n"
-                                   "leak:libXrender\nleak:libXinerama\n";
     m_pid = fork();
     if (m_pid == 0) {
         setenv("LSAN_OPTIONS", command_leak_options().c_str(), 1);

@@ -22,7 +22,8 @@ bool wait_until(const std::function<bool()>& condition, std::chrono::millisecond
 std::string run(const std::string& command);
 
 // LSAN_OPTIONS for a command run on the desktop: the display libraries'
-// memory kept for the life of the process is not reported.
+// memory kept for the life of the process (tests/support/leaks.supp) is not
+// reported.
 std::string command_leak_options();
 
 class XServer {
