@@ -1,5 +1,6 @@
 #include "win/display/SdlBackend.h"
 
+#include "win/display/DisplayScale.h"
 #include "win/display/SdlKeys.h"
 #include "win/display/X11Link.h"
 #include "win/kernel/CodePage1252.h"
@@ -9,8 +10,11 @@
 #include <strings.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <set>
+#include <vector>
 
 namespace win::display {
 namespace {
@@ -52,8 +56,8 @@ void sdl_log(void*, int, SDL_LogPriority, const char* message)
         std::fprintf(stderr, "quillbox: SDL: %s\n", message);
 }
 
-// The usable part of the monitor that holds the pointer.
-SDL_Rect screen_with_pointer()
+// The monitor that holds the pointer.
+int display_with_pointer()
 {
     int x = 0, y = 0;
     SDL_GetGlobalMouseState(&x, &y);
@@ -66,6 +70,12 @@ SDL_Rect screen_with_pointer()
             break;
         }
     }
+    return index;
+}
+
+// The usable part of a monitor.
+SDL_Rect usable_bounds(int index)
+{
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(index, &usable) != 0)
         SDL_GetDisplayBounds(index, &usable);
@@ -111,8 +121,14 @@ Status SdlBackend::open()
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return Status::failure("the SDL2 display could not start: there is no desktop display to show windows on");
     }
-    const SDL_Rect screen = screen_with_pointer();
-    set_screen_size(screen.w, screen.h);
+    const int monitor = display_with_pointer();
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(monitor, &dpi, nullptr, nullptr) != 0)
+        dpi = 0;
+    m_scale = scale_from_setting(system_setting("Display", "Scale"), dpi);
+    // The layer's desktop is the screen in layer pixels.
+    const SDL_Rect screen = usable_bounds(monitor);
+    set_screen_size(screen.w / m_scale, screen.h / m_scale);
     m_system_frames = strcasecmp(system_setting("Display", "Frames", "layer").c_str(), "system") == 0;
     m_clock = std::chrono::steady_clock::now();
     SDL_StartTextInput();
@@ -179,7 +195,8 @@ Status SdlBackend::show(HWND hwnd, Shown& shown)
         if (popup)
             flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP;
         shown.title = caption_of(hwnd);
-        shown.window = SDL_CreateWindow(shown.title.c_str(), window.left, window.top, width, height, flags);
+        shown.window = SDL_CreateWindow(shown.title.c_str(), to_desktop(window.left, m_scale),
+                                        to_desktop(window.top, m_scale), width * m_scale, height * m_scale, flags);
         if (!shown.window)
             return Status::failure(std::string("cannot open a window on the display: ") + SDL_GetError());
         SDL_SetWindowData(shown.window, "hwnd", reinterpret_cast<void*>(static_cast<uintptr_t>(hwnd)));
@@ -192,9 +209,9 @@ Status SdlBackend::show(HWND hwnd, Shown& shown)
     }
     if (!same_rect(window, shown.rect)) {
         if (window.left != shown.rect.left || window.top != shown.rect.top)
-            SDL_SetWindowPosition(shown.window, window.left, window.top);
+            SDL_SetWindowPosition(shown.window, to_desktop(window.left, m_scale), to_desktop(window.top, m_scale));
         if (width != shown.rect.right - shown.rect.left || height != shown.rect.bottom - shown.rect.top) {
-            SDL_SetWindowSize(shown.window, width, height);
+            SDL_SetWindowSize(shown.window, width * m_scale, height * m_scale);
             shown.full_upload = true;
         }
         shown.rect = window;
@@ -230,20 +247,46 @@ Status SdlBackend::upload(HWND hwnd, Shown& shown)
         return Status::failure(std::string("cannot draw into a window of the display: ") + SDL_GetError());
     if (SDL_MUSTLOCK(surface))
         SDL_LockSurface(surface);
-    const int bytes = surface->format->BytesPerPixel;
-    auto* target = static_cast<Uint8*>(surface->pixels) + (box.top - top) * surface->pitch + (box.left - left) * bytes;
-    const uint32_t* source = &picture->pixels[static_cast<size_t>(box.top) * picture->stride + box.left];
-    const int converted = SDL_ConvertPixels(box.width(), box.height(), SDL_PIXELFORMAT_RGBA32, source,
-                                            picture->stride * 4, surface->format->format, target, surface->pitch);
+    const bool converted = copy_scaled(*picture, box, POINT{static_cast<int16_t>(left), static_cast<int16_t>(top)}, surface);
     if (SDL_MUSTLOCK(surface))
         SDL_UnlockSurface(surface);
-    if (converted != 0)
+    if (!converted)
         return Status::failure(std::string("cannot convert a picture for the display: ") + SDL_GetError());
-    const SDL_Rect rect{box.left - left, box.top - top, box.width(), box.height()};
+    const SDL_Rect rect{(box.left - left) * m_scale, (box.top - top) * m_scale, box.width() * m_scale,
+                        box.height() * m_scale};
     if (SDL_UpdateWindowSurfaceRects(shown.window, &rect, 1) != 0)
         return Status::failure(std::string("cannot show a window on the display: ") + SDL_GetError());
     shown.full_upload = false;
     return Status::success();
+}
+
+bool SdlBackend::copy_scaled(const Bitmap& picture, const render::Box& box, POINT origin, SDL_Surface* surface) const
+{
+    const int bytes = surface->format->BytesPerPixel;
+    auto* target = static_cast<Uint8*>(surface->pixels) + (box.top - origin.y) * m_scale * surface->pitch
+        + (box.left - origin.x) * m_scale * bytes;
+    const uint32_t* source = &picture.pixels[static_cast<size_t>(box.top) * picture.stride + box.left];
+    if (m_scale == 1)
+        return SDL_ConvertPixels(box.width(), box.height(), SDL_PIXELFORMAT_RGBA32, source, picture.stride * 4,
+                                 surface->format->format, target, surface->pitch)
+            == 0;
+    // Each row is widened by repeating every pixel, converted once, and
+    // the converted row copied to the rows below it.
+    std::vector<uint32_t> wide(static_cast<size_t>(box.width()) * m_scale);
+    const size_t row_bytes = wide.size() * bytes;
+    for (int y = 0; y < box.height(); ++y) {
+        const uint32_t* row = source + static_cast<size_t>(y) * picture.stride;
+        for (int x = 0; x < box.width(); ++x)
+            std::fill_n(&wide[static_cast<size_t>(x) * m_scale], m_scale, row[x]);
+        Uint8* first = target + static_cast<size_t>(y) * m_scale * surface->pitch;
+        if (SDL_ConvertPixels(static_cast<int>(wide.size()), 1, SDL_PIXELFORMAT_RGBA32, wide.data(),
+                              static_cast<int>(wide.size() * 4), surface->format->format, first, surface->pitch)
+            != 0)
+            return false;
+        for (int copy = 1; copy < m_scale; ++copy)
+            std::memcpy(first + static_cast<size_t>(copy) * surface->pitch, first, row_bytes);
+    }
+    return true;
 }
 
 SDL_Window* SdlBackend::sdl_window_of(HWND hwnd) const

@@ -11,9 +11,15 @@
 // layout gives is the one the layer gets), the mouse the layer's mouse
 // events at screen positions, and the virtual clock follows real time so
 // that double clicks and timers behave as a person expects.
+//
+// On a high-resolution screen ([Display] Scale, DisplayScale.h) the SDL
+// windows are the layer's windows multiplied by the scale, their pictures
+// replicated pixel for pixel, and desktop coordinates coming in are divided
+// back; the layer itself, and every picture it writes, stays at scale 1.
 #pragma once
 
 #include "win/display/Backend.h"
+#include "win/render/render.h"
 #include "win/user/user.h"
 
 #include <SDL.h>
@@ -38,7 +44,7 @@ public:
 private:
     struct Shown {
         SDL_Window* window = nullptr;
-        RECT rect{};            // the layer window's rectangle last shown
+        RECT rect{};            // the layer window's rectangle last shown, in layer pixels
         std::string title;
         bool framed = false;    // the desktop draws its frame: the SDL window is the client area
         bool full_upload = true;
@@ -52,6 +58,8 @@ private:
     // ---- Windows (SdlBackend.cpp) ----
     Status show(HWND hwnd, Shown& shown);
     Status upload(HWND hwnd, Shown& shown);
+    // Copies the box of picture (the SDL window's pixels starting at origin) to surface, scaled.
+    bool copy_scaled(const Bitmap& picture, const render::Box& box, POINT origin, SDL_Surface* surface) const;
     bool wants_frame(HWND hwnd) const;
     // The rectangle the SDL window covers for a layer window (its client area when framed).
     RECT sdl_rect(HWND hwnd, bool framed) const;
@@ -76,6 +84,7 @@ private:
     void follow_clock();
 
     std::map<HWND, Shown> m_shown;
+    int m_scale = 1;            // desktop pixels per layer pixel
     bool m_system_frames = false;
     HWND m_active = 0;
     Drag m_drag;

@@ -19,6 +19,7 @@
 //                                  | (an owner under a modal dialog) the active one takes it back
 #include "win/display/SdlBackend.h"
 
+#include "win/display/DisplayScale.h"
 #include "win/display/SdlKeys.h"
 #include "win/kernel/CodePage1252.h"
 
@@ -126,6 +127,9 @@ void SdlBackend::text(const SDL_TextInputEvent& event)
 
 POINT SdlBackend::screen_point(Uint32 window_id, int x, int y) const
 {
+    // SDL gives window coordinates in desktop pixels.
+    x = to_layer(x, m_scale);
+    y = to_layer(y, m_scale);
     const HWND hwnd = layer_window_of(window_id);
     auto found = m_shown.find(hwnd);
     if (found == m_shown.end())
@@ -178,6 +182,8 @@ void SdlBackend::follow_drag()
         return;
     int x = 0, y = 0;
     SDL_GetGlobalMouseState(&x, &y);
+    x = to_layer(x, m_scale);
+    y = to_layer(y, m_scale);
     SetWindowPos(m_drag.hwnd, 0, x - m_drag.dx, y - m_drag.dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -235,7 +241,8 @@ void SdlBackend::window_event(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
         // The windows are of fixed size; a desktop that resized one anyway
         // gets the size back and the whole picture again.
-        const int width = shown.rect.right - shown.rect.left, height = shown.rect.bottom - shown.rect.top;
+        const int width = (shown.rect.right - shown.rect.left) * m_scale;
+        const int height = (shown.rect.bottom - shown.rect.top) * m_scale;
         if (event.data1 != width || event.data2 != height)
             SDL_SetWindowSize(shown.window, width, height);
         shown.full_upload = true;
@@ -243,11 +250,12 @@ void SdlBackend::window_event(const SDL_WindowEvent& event)
     }
     case SDL_WINDOWEVENT_MOVED: {
         // Only a framed window is moved by the desktop; the others move when the layer says so.
-        if (!shown.framed || (event.data1 == shown.rect.left && event.data2 == shown.rect.top))
+        const int left = to_layer(event.data1, m_scale), top = to_layer(event.data2, m_scale);
+        if (!shown.framed || (left == shown.rect.left && top == shown.rect.top))
             break;
         RECT window{};
         GetWindowRect(hwnd, &window);
-        const int dx = event.data1 - shown.rect.left, dy = event.data2 - shown.rect.top;
+        const int dx = left - shown.rect.left, dy = top - shown.rect.top;
         OffsetRect(&shown.rect, dx, dy);
         SetWindowPos(hwnd, 0, window.left + dx, window.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         break;

@@ -224,6 +224,33 @@ TEST_P(DesktopEndToEnd, TheSystemMenuMovesAndClosesTheDialog)
     EXPECT_EQ(command.exit_status(), 1) << command.error_output();
 }
 
+// At [Display] Scale = 2 the dialog is shown twice its size at twice its
+// place, and a click on OK where it is on the screen reaches OK: the
+// pointer's place is divided back. OK's centre in the entry dialog, in the
+// layer's pixels; the same point undivided lies on the edit above it.
+TEST_P(DesktopEndToEnd, AtScale2TheDialogIsTwiceTheSizeAndAClickOnOkReachesOk)
+{
+    constexpr int kOkX = 86, kOkY = 108;
+    Geometry single;
+    {
+        Command command(m_server, {"entry", "--title", "Single", "--position", "100,100"}, "[Display]\nScale=1\n");
+        const std::string window = command.window("Single");
+        ASSERT_FALSE(window.empty()) << command.error_output();
+        single = settled(window, [](const Geometry& g) { return g.x == 100 && g.y == 100; });
+        ASSERT_EQ(single.x, 100);
+    }
+    Command command(m_server, {"entry", "--title", "Doubled", "--position", "100,100"}, "[Display]\nScale=2\n");
+    const std::string window = command.window("Doubled");
+    ASSERT_FALSE(window.empty()) << command.error_output();
+    const Geometry doubled = settled(window, [](const Geometry& g) { return g.x == 200 && g.y == 200; });
+    EXPECT_EQ(doubled.x, 200);
+    EXPECT_EQ(doubled.y, 200);
+    EXPECT_EQ(doubled.width, 2 * single.width);
+    EXPECT_EQ(doubled.height, 2 * single.height);
+    click(window, 2 * kOkX + 1, 2 * kOkY + 1);
+    EXPECT_EQ(command.exit_status(), 0) << command.error_output();
+}
+
 // The display going away mid-dialog ends the command with 255 and one line,
 // every time. The times are printed, not asserted: the watchdog only catches a hang.
 TEST(LostDisplay, AServerKilledMidDialogEndsTheCommandWith255TenTimesOfTen)
