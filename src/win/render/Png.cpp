@@ -71,7 +71,7 @@ bool write_snapshot(const std::string& path, HWND window, std::string& error)
         error = "snapshot: the window is not visible";
         return false;
     }
-    return write_png(path, picture, error);
+    return write_png(path, scaled_picture(picture, snapshot_scale()), error);
 }
 
 } // namespace win::render

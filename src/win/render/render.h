@@ -57,7 +57,13 @@ Bitmap render_window(HWND window);
 bool write_png(const std::string& path, const Bitmap& bitmap, std::string& error);
 bool read_png(const std::string& path, Bitmap& bitmap, std::string& error);
 
-// A PNG snapshot of a window (0 = the desktop, with the pointer) as it is now.
+// The picture with every pixel a scale x scale block (a copy at scale 1 or less).
+Bitmap scaled_picture(const Bitmap& picture, int scale);
+// The scale snapshots are written at: [Display] SnapshotScale = 2 doubles them, else 1.
+int snapshot_scale();
+
+// A PNG snapshot of a window (0 = the desktop, with the pointer) as it is
+// now, at snapshot_scale().
 bool write_snapshot(const std::string& path, HWND window, std::string& error);
 
 } // namespace win::render

@@ -1,7 +1,10 @@
 // PNG snapshots of a window and of the desktop, read back pixel for pixel.
 #include "RenderFixture.h"
 
+#include "win/kernel/kernel.h"
+
 #include <filesystem>
+#include <fstream>
 
 namespace render_test {
 namespace {
@@ -30,6 +33,40 @@ TEST_F(Snapshot, AWindowSnapshotReadsBackAsTheWindowsPicture)
     EXPECT_EQ(read.height, rect.bottom - rect.top);
     EXPECT_TRUE(same_pixels(read, {0, 0, read.width, read.height}, expected, {0, 0, expected.width, expected.height}));
     std::filesystem::remove(file);
+}
+
+// Snapshots are the layer's own pixels unless [Display] SnapshotScale = 2
+// asks for twice the size, each pixel then a 2 x 2 block.
+TEST_F(Snapshot, TheSnapshotScaleSettingDoublesThePictureByPixelReplication)
+{
+    HWND dialog = open_template("MSGSTOP");
+    ASSERT_NE(dialog, 0);
+    const Bitmap expected = render::render_window(dialog);
+    const std::string ini = prefix_directory() + "/system.ini";
+    const struct {
+        const char* setting; // nullptr: not written
+        int scale;
+    } cases[] = {{nullptr, 1}, {"1", 1}, {"2", 2}, {"3", 1}, {"double", 1}};
+    for (const auto& c : cases) {
+        const char* label = c.setting ? c.setting : "(unset)";
+        if (c.setting)
+            std::ofstream(ini) << "[Display]\nSnapshotScale=" << c.setting << "\n";
+        const std::string file = path("scaled.png");
+        std::string error;
+        ASSERT_TRUE(render::write_snapshot(file, dialog, error)) << error;
+        Bitmap read;
+        ASSERT_TRUE(render::read_png(file, read, error)) << error;
+        std::filesystem::remove(file);
+        ASSERT_EQ(read.width, expected.width * c.scale) << label;
+        ASSERT_EQ(read.height, expected.height * c.scale) << label;
+        int differing = 0;
+        for (int y = 0; y < read.height; ++y)
+            for (int x = 0; x < read.width; ++x)
+                differing += read.pixels[static_cast<size_t>(y) * read.stride + x]
+                    != expected.pixels[static_cast<size_t>(y / c.scale) * expected.stride + x / c.scale];
+        EXPECT_EQ(differing, 0) << label;
+    }
+    std::filesystem::remove(ini);
 }
 
 TEST_F(Snapshot, TheDesktopSnapshotCoversTheScreenWithTheWindowWhereItIs)
