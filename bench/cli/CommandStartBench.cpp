@@ -1,6 +1,9 @@
-// From starting `quillbox entry --headless` with a robot that presses Enter
-// at once to its exit, against `quillbox call QBGETSTRINGVAR` (the floor of
-// starting the process and loading the library), in the same run.
+// Whole-process start-up, side by side in one run: /bin/true (the floor of
+// exec itself), `quillbox call QBDEBUG 5` (starting the command and loading
+// the library, no dialog), `quillbox call QBGETSTRINGVAR A`, and a headless
+// `quillbox entry` that a robot answers by pressing Enter at once (fonts,
+// templates and the first paint on top). Each iteration spawns the program
+// and waits for it; ratios.py turns a JSON run into the ratios.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -18,6 +21,7 @@ namespace {
 
 std::string g_command; // the quillbox program, from QUILLBOX_COMMAND
 
+// Runs the program with standard output to /dev/null; its exit status, -1 when it did not run or exit.
 int run(std::vector<std::string> arguments)
 {
     std::vector<char*> argv;
@@ -45,23 +49,41 @@ std::string prefix()
     return folder;
 }
 
-void BM_CallFloor(benchmark::State& state)
+void spawn_each_iteration(benchmark::State& state, std::vector<std::string> arguments)
 {
     for (auto _ : state)
-        if (run({g_command, "--prefix", prefix(), "call", "QBGETSTRINGVAR", "A"}) != 0)
-            state.SkipWithError("quillbox call failed");
+        if (run(arguments) != 0) {
+            state.SkipWithError(("failed: " + arguments[0]).c_str());
+            break;
+        }
 }
-BENCHMARK(BM_CallFloor)->Unit(benchmark::kMillisecond);
+
+void BM_True(benchmark::State& state)
+{
+    spawn_each_iteration(state, {"/bin/true"});
+}
+BENCHMARK(BM_True)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CallDebug(benchmark::State& state)
+{
+    spawn_each_iteration(state, {g_command, "--prefix", prefix(), "call", "QBDEBUG", "5"});
+}
+BENCHMARK(BM_CallDebug)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CallFloor(benchmark::State& state)
+{
+    spawn_each_iteration(state, {g_command, "--prefix", prefix(), "call", "QBGETSTRINGVAR", "A"});
+}
+BENCHMARK(BM_CallFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EntryDialogPressingEnter(benchmark::State& state)
 {
     const std::string steps = prefix() + "/enter.steps";
     std::ofstream(steps) << "keys \"~\"\n";
-    for (auto _ : state)
-        if (run({g_command, "--prefix", prefix(), "--headless", "entry", "--title", "Name", "--script", steps}) != 0)
-            state.SkipWithError("quillbox entry failed");
+    spawn_each_iteration(state, {g_command, "--prefix", prefix(), "--headless", "entry", "--title", "Name",
+                                 "--script", steps});
 }
-BENCHMARK(BM_EntryDialogPressingEnter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EntryDialogPressingEnter)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "win/display/display.h"
 
 #include "win/display/HeadlessBackend.h"
-#include "win/display/SdlBackend.h"
+#include "win/display/SdlLoader.h"
 #include "win/kernel/kernel.h"
 #include "win/user/user.h"
 
@@ -97,8 +97,9 @@ bool start_display(DisplayChoice choice, std::string& error)
         install(std::make_unique<HeadlessBackend>());
         return true;
     }
-    auto sdl = std::make_unique<SdlBackend>();
-    if (Status opened = sdl->open(); !opened) {
+    std::string failure;
+    std::unique_ptr<Backend> sdl = create_sdl_backend(failure);
+    if (Status opened = sdl ? sdl->open() : Status::failure(failure); !opened) {
         // A display that is named but cannot be opened is an error even for
         // Auto: the user asked for windows on it.
         if (choice == DisplayChoice::Auto && !only_x11_named()) {
