@@ -1,6 +1,6 @@
 #include "win/gdi/FontFace.h"
 
-#include FT_TRUETYPE_TABLES_H
+#include "win/gdi/FontLibraries.h"
 
 #include <algorithm>
 #include <map>
@@ -14,9 +14,9 @@ std::shared_ptr<FT_LibraryRec_> freetype_library()
 {
     static std::shared_ptr<FT_LibraryRec_> library = [] {
         FT_Library raw = nullptr;
-        if (FT_Init_FreeType(&raw) != 0)
+        if (!freetype() || freetype()->FT_Init_FreeType(&raw) != 0)
             return std::shared_ptr<FT_LibraryRec_>();
-        return std::shared_ptr<FT_LibraryRec_>(raw, [](FT_Library l) { FT_Done_FreeType(l); });
+        return std::shared_ptr<FT_LibraryRec_>(raw, [](FT_Library l) { freetype()->FT_Done_FreeType(l); });
     }();
     return library;
 }
@@ -33,7 +33,7 @@ std::shared_ptr<FontFace> FontFace::open(const std::string& file, int index)
     std::shared_ptr<FontFace> result;
     if (auto library = freetype_library()) {
         FT_Face face = nullptr;
-        if (FT_New_Face(library.get(), file.c_str(), index, &face) == 0) {
+        if (freetype()->FT_New_Face(library.get(), file.c_str(), index, &face) == 0) {
             result = std::make_shared<FontFace>(library, face);
             if (result->units_per_em() <= 0 || result->cell_height(1) <= 0)
                 result.reset();
@@ -50,7 +50,7 @@ FontFace::FontFace(std::shared_ptr<FT_LibraryRec_> library, FT_Face face) : m_li
 
 FontFace::~FontFace()
 {
-    FT_Done_Face(m_face);
+    freetype()->FT_Done_Face(m_face);
 }
 
 // Windows builds a TrueType font's cell from the OS/2 "win" ascent and
@@ -68,7 +68,7 @@ void FontFace::read_metrics()
     m_strikeout_position = m_face->ascender / 3;
     m_strikeout_size = m_underline_thickness;
 
-    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(m_face, FT_SFNT_OS2));
+    auto* os2 = static_cast<TT_OS2*>(freetype()->FT_Get_Sfnt_Table(m_face, FT_SFNT_OS2));
     if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
         m_win_ascent = os2->usWinAscent;
         m_win_descent = os2->usWinDescent;

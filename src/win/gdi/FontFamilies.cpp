@@ -2,7 +2,7 @@
 
 #include "win/gdi/FontMapper.h"
 
-#include <fontconfig/fontconfig.h>
+#include "win/gdi/FontLibraries.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,24 +20,24 @@ constexpr const char* kWindowsFaces[] = {"MS Sans Serif", "MS Serif", "Helv", "T
 std::vector<std::string> fontconfig_families()
 {
     std::vector<std::string> families;
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcConfig* config = gdi::fontconfig() ? gdi::fontconfig()->FcInitLoadConfigAndFonts() : nullptr;
     if (!config)
         return families;
-    FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* fonts = pattern && objects ? FcFontList(config, pattern, objects) : nullptr;
+    FcPattern* pattern = gdi::fontconfig()->FcPatternCreate();
+    FcObjectSet* objects = gdi::fontconfig()->FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = pattern && objects ? gdi::fontconfig()->FcFontList(config, pattern, objects) : nullptr;
     for (int i = 0; fonts && i < fonts->nfont; ++i) {
         FcChar8* family = nullptr;
-        if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch && family)
+        if (gdi::fontconfig()->FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch && family)
             families.emplace_back(reinterpret_cast<const char*>(family));
     }
     if (fonts)
-        FcFontSetDestroy(fonts);
+        gdi::fontconfig()->FcFontSetDestroy(fonts);
     if (objects)
-        FcObjectSetDestroy(objects);
+        gdi::fontconfig()->FcObjectSetDestroy(objects);
     if (pattern)
-        FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
+        gdi::fontconfig()->FcPatternDestroy(pattern);
+    gdi::fontconfig()->FcConfigDestroy(config);
     return families;
 }
 

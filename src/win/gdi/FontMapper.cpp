@@ -2,7 +2,7 @@
 
 #include "win/gdi/gdi.h"
 
-#include <fontconfig/fontconfig.h>
+#include "win/gdi/FontLibraries.h"
 
 #include <cctype>
 #include <map>
@@ -57,14 +57,14 @@ std::string_view default_family(BYTE pitch_and_family)
 }
 
 struct PatternDeleter {
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+    void operator()(FcPattern* pattern) const { fontconfig()->FcPatternDestroy(pattern); }
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
 std::string pattern_string(const FcPattern* pattern, const char* object, int id = 0)
 {
     FcChar8* value = nullptr;
-    if (FcPatternGetString(pattern, object, id, &value) != FcResultMatch || !value)
+    if (fontconfig()->FcPatternGetString(pattern, object, id, &value) != FcResultMatch || !value)
         return {};
     return reinterpret_cast<const char*>(value);
 }
@@ -72,7 +72,7 @@ std::string pattern_string(const FcPattern* pattern, const char* object, int id 
 int pattern_integer(const FcPattern* pattern, const char* object, int fallback)
 {
     int value = fallback;
-    FcPatternGetInteger(pattern, object, 0, &value);
+    fontconfig()->FcPatternGetInteger(pattern, object, 0, &value);
     return value;
 }
 
@@ -94,11 +94,11 @@ enum class Accept { Family, NotDefault, Anything };
 
 class FontConfig {
 public:
-    FontConfig() : m_config(FcInitLoadConfigAndFonts()) {}
+    FontConfig() : m_config(fontconfig() ? fontconfig()->FcInitLoadConfigAndFonts() : nullptr) {}
     ~FontConfig()
     {
         if (m_config)
-            FcConfigDestroy(m_config);
+            fontconfig()->FcConfigDestroy(m_config);
     }
     FontConfig(const FontConfig&) = delete;
     FontConfig& operator=(const FontConfig&) = delete;
@@ -127,16 +127,16 @@ private:
     {
         if (!m_config)
             return nullptr;
-        Pattern request(FcPatternCreate());
+        Pattern request(fontconfig()->FcPatternCreate());
         std::string name(family);
-        FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-        FcPatternAddInteger(request.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-        FcPatternAddInteger(request.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-        FcPatternAddBool(request.get(), FC_SCALABLE, FcTrue);
-        FcConfigSubstitute(m_config, request.get(), FcMatchPattern);
-        FcDefaultSubstitute(request.get());
+        fontconfig()->FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+        fontconfig()->FcPatternAddInteger(request.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        fontconfig()->FcPatternAddInteger(request.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        fontconfig()->FcPatternAddBool(request.get(), FC_SCALABLE, FcTrue);
+        fontconfig()->FcConfigSubstitute(m_config, request.get(), FcMatchPattern);
+        fontconfig()->FcDefaultSubstitute(request.get());
         FcResult result = FcResultNoMatch;
-        return Pattern(FcFontMatch(m_config, request.get(), &result));
+        return Pattern(fontconfig()->FcFontMatch(m_config, request.get(), &result));
     }
 
     static std::optional<FontFileMatch> to_match(const FcPattern* font)
@@ -151,7 +151,7 @@ private:
         // configuration's synthesis rules assign, so the file's own style
         // is read from the file itself.
         int count = 0;
-        Pattern own(FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(match.file.c_str()), match.index, nullptr, &count));
+        Pattern own(fontconfig()->FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(match.file.c_str()), match.index, nullptr, &count));
         const FcPattern* style = own ? own.get() : font;
         match.is_bold = pattern_integer(style, FC_WEIGHT, FC_WEIGHT_REGULAR) >= FC_WEIGHT_DEMIBOLD;
         match.is_italic = pattern_integer(style, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN;

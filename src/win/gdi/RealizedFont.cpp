@@ -2,8 +2,7 @@
 
 #include "win/kernel/CodePage1252.h"
 
-#include FT_OUTLINE_H
-#include FT_SIZES_H
+#include "win/gdi/FontLibraries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,11 +30,11 @@ std::shared_ptr<RealizedFont> RealizedFont::create(std::shared_ptr<FontFace> fac
                                                    int x_ppem, Synthesis synthesis)
 {
     FT_Size size = nullptr;
-    if (!face || FT_New_Size(face->face(), &size) != 0)
+    if (!face || freetype()->FT_New_Size(face->face(), &size) != 0)
         return nullptr;
-    FT_Activate_Size(size);
-    if (FT_Set_Pixel_Sizes(face->face(), static_cast<FT_UInt>(x_ppem), static_cast<FT_UInt>(ppem)) != 0) {
-        FT_Done_Size(size);
+    freetype()->FT_Activate_Size(size);
+    if (freetype()->FT_Set_Pixel_Sizes(face->face(), static_cast<FT_UInt>(x_ppem), static_cast<FT_UInt>(ppem)) != 0) {
+        freetype()->FT_Done_Size(size);
         return nullptr;
     }
     return std::make_shared<RealizedFont>(std::move(face), size, std::move(match), ppem, x_ppem, synthesis);
@@ -51,7 +50,7 @@ RealizedFont::RealizedFont(std::shared_ptr<FontFace> face, FT_Size size, FontFil
 
 RealizedFont::~RealizedFont()
 {
-    FT_Done_Size(m_size);
+    freetype()->FT_Done_Size(m_size);
 }
 
 void RealizedFont::compute_metrics()
@@ -125,9 +124,9 @@ Glyph RealizedFont::load_glyph(unsigned char character, bool render)
 {
     Glyph result;
     FT_Face face = m_face->face();
-    FT_Activate_Size(m_size);
-    FT_UInt index = FT_Get_Char_Index(face, unicode_from_ansi(character));
-    if (FT_Load_Glyph(face, index, kLoadFlags) != 0 && FT_Load_Glyph(face, 0, kLoadFlags) != 0)
+    freetype()->FT_Activate_Size(m_size);
+    FT_UInt index = freetype()->FT_Get_Char_Index(face, unicode_from_ansi(character));
+    if (freetype()->FT_Load_Glyph(face, index, kLoadFlags) != 0 && freetype()->FT_Load_Glyph(face, 0, kLoadFlags) != 0)
         return result;
 
     FT_GlyphSlot slot = face->glyph;
@@ -135,14 +134,14 @@ Glyph RealizedFont::load_glyph(unsigned char character, bool render)
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
         if (m_synthesis.italic) {
             FT_Matrix shear{0x10000, kObliqueShear, 0, 0x10000};
-            FT_Outline_Transform(&slot->outline, &shear);
+            freetype()->FT_Outline_Transform(&slot->outline, &shear);
         }
         if (extra > 0)
-            FT_Outline_EmboldenXY(&slot->outline, extra * 64, extra * 32);
+            freetype()->FT_Outline_EmboldenXY(&slot->outline, extra * 64, extra * 32);
     }
     result.advance = static_cast<int>((slot->advance.x + 32) >> 6) + extra;
 
-    if (!render || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+    if (!render || freetype()->FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
         return result;
     result.rendered = true;
     const FT_Bitmap& bitmap = slot->bitmap;
