@@ -16,7 +16,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
 
-for file in "$libdir/libquillbox.so" "$libdir/libquillbox-win.so" "$libdir/libctl3dv2.so" include/quillbox.h \
+for file in "$libdir/libquillbox.so" "$libdir/libquillbox-win.so" "$libdir/libctl3dv2.so" \
+    "$libdir/libquillbox-win-sdl.so" include/quillbox.h \
     "$libdir/pkgconfig/quillbox.pc" "$libdir/cmake/Quillbox/QuillboxConfig.cmake" \
     "$libdir/cmake/Quillbox/QuillboxConfigVersion.cmake" bin/quillbox \
     "$libdir/python3/dist-packages/quillbox/__init__.py"; do
