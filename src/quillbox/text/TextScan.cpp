@@ -54,40 +54,75 @@ inline int32_t first_verified(const unsigned char* text, int32_t base, uint64_t 
     return -1;
 }
 
-// Counts the verified candidates of hits (bit k: position base + k) that
-// start at or after *next, moving *next past each occurrence counted.
-inline int32_t count_verified(const unsigned char* text, int32_t base, uint64_t hits, const PairSearch& search,
-                              int32_t* next) noexcept
-{
+// Receives the occurrences of a pass, leftmost first: add returns false once
+// no more are wanted. Tally only counts them; Recorder also keeps where they
+// start.
+struct Tally {
     int32_t found = 0;
+    bool add(int32_t) noexcept
+    {
+        ++found;
+        return true;
+    }
+};
+
+struct Recorder {
+    int32_t* positions;
+    int32_t capacity; // >= 1
+    int32_t found = 0;
+    bool add(int32_t at) noexcept
+    {
+        positions[found++] = at;
+        return found < capacity;
+    }
+};
+
+// Passes the verified candidates of hits (bit k: position base + k) that
+// start at or after *next to sink, moving *next past each one. False once
+// the sink wants no more.
+template <class Sink>
+inline bool take_verified(const unsigned char* text, int32_t base, uint64_t hits, const PairSearch& search,
+                          int32_t* next, Sink& sink) noexcept
+{
     while (hits) {
         const int32_t at = base + __builtin_ctzll(hits);
         hits &= hits - 1;
         if (at >= *next && middle_matches(text + at, search)) {
-            ++found;
             *next = at + search.span + 1;
+            if (!sink.add(at))
+                return false;
         }
     }
-    return found;
+    return true;
 }
 
-int32_t count_pairs_plain(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search,
-                          int32_t next) noexcept
+template <class Sink>
+void pairs_plain(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search,
+                 int32_t next, Sink& sink) noexcept
 {
-    int32_t found = 0;
     for (int32_t i = std::max(from, next); i <= last_start; ++i) {
         if (matches(search.first, text[i]) && matches(search.last, text[i + search.span])
             && middle_matches(text + i, search)) {
-            ++found;
+            if (!sink.add(i))
+                return;
             i += search.span;
         }
     }
-    return found;
 }
 
 int32_t count_pairs_plain(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search) noexcept
 {
-    return count_pairs_plain(text, from, last_start, search, from);
+    Tally tally;
+    pairs_plain(text, from, last_start, search, from, tally);
+    return tally.found;
+}
+
+int32_t collect_pairs_plain(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search,
+                            int32_t* positions, int32_t capacity) noexcept
+{
+    Recorder recorder{positions, capacity};
+    pairs_plain(text, from, last_start, search, from, recorder);
+    return recorder.found;
 }
 
 int32_t find_pair_plain(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search) noexcept
@@ -250,15 +285,15 @@ __attribute__((target("avx2"))) int32_t find_pair_avx2(const unsigned char* text
     return find_pair_sse2(text, i, last_start, search);
 }
 
-__attribute__((target("avx2"))) int32_t count_pairs_avx2(const unsigned char* text, int32_t from,
-                                                         int32_t last_start, const PairSearch& search) noexcept
+template <class Sink>
+__attribute__((target("avx2"))) void pairs_avx2(const unsigned char* text, int32_t from, int32_t last_start,
+                                                const PairSearch& search, Sink& sink) noexcept
 {
     const __m256i first_value = _mm256_set1_epi8(static_cast<char>(search.first.value));
     const __m256i first_mask = _mm256_set1_epi8(static_cast<char>(search.first.mask));
     const __m256i last_value = _mm256_set1_epi8(static_cast<char>(search.last.value));
     const __m256i last_mask = _mm256_set1_epi8(static_cast<char>(search.last.mask));
     const int32_t span = search.span;
-    int32_t found = 0;
     int32_t next = from; // the first start that does not overlap the last occurrence
     int32_t i = from;
     for (; i + 63 <= last_start; i += 64) {
@@ -266,10 +301,27 @@ __attribute__((target("avx2"))) int32_t count_pairs_avx2(const unsigned char* te
         const __m256i b = QB_PAIRS_AT(i + 32);
         const uint64_t hits = static_cast<uint32_t>(_mm256_movemask_epi8(a))
             | (static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(b))) << 32);
-        if (hits)
-            found += count_verified(text, i, hits, search, &next);
+        if (hits && !take_verified(text, i, hits, search, &next, sink))
+            return;
     }
-    return found + count_pairs_plain(text, i, last_start, search, next);
+    pairs_plain(text, i, last_start, search, next, sink);
+}
+
+__attribute__((target("avx2"))) int32_t count_pairs_avx2(const unsigned char* text, int32_t from,
+                                                         int32_t last_start, const PairSearch& search) noexcept
+{
+    Tally tally;
+    pairs_avx2(text, from, last_start, search, tally);
+    return tally.found;
+}
+
+__attribute__((target("avx2"))) int32_t collect_pairs_avx2(const unsigned char* text, int32_t from,
+                                                           int32_t last_start, const PairSearch& search,
+                                                           int32_t* positions, int32_t capacity) noexcept
+{
+    Recorder recorder{positions, capacity};
+    pairs_avx2(text, from, last_start, search, recorder);
+    return recorder.found;
 }
 #undef QB_PAIRS_AT
 
@@ -280,9 +332,11 @@ struct Kernels {
     int32_t (*count)(const unsigned char*, int32_t, int32_t, Probe) noexcept;
     int32_t (*pair)(const unsigned char*, int32_t, int32_t, const PairSearch&) noexcept;
     int32_t (*count_pairs)(const unsigned char*, int32_t, int32_t, const PairSearch&) noexcept;
+    int32_t (*collect_pairs)(const unsigned char*, int32_t, int32_t, const PairSearch&, int32_t*, int32_t) noexcept;
 };
 
-constexpr Kernels kPlainKernels = {&find_probe_plain, &count_probe_plain, &find_pair_plain, &count_pairs_plain};
+constexpr Kernels kPlainKernels = {&find_probe_plain, &count_probe_plain, &find_pair_plain, &count_pairs_plain,
+                                   &collect_pairs_plain};
 
 Kernels kernels_for(KernelSet set) noexcept
 {
@@ -292,9 +346,9 @@ Kernels kernels_for(KernelSet set) noexcept
         set = __builtin_cpu_supports("avx2") ? KernelSet::Avx2 : KernelSet::Sse2;
     }
     if (set == KernelSet::Avx2)
-        return {&find_probe_avx2, &count_probe_avx2, &find_pair_avx2, &count_pairs_avx2};
+        return {&find_probe_avx2, &count_probe_avx2, &find_pair_avx2, &count_pairs_avx2, &collect_pairs_avx2};
     if (set == KernelSet::Sse2)
-        return {&find_probe_sse2, &count_probe_sse2, &find_pair_sse2, &count_pairs_plain};
+        return {&find_probe_sse2, &count_probe_sse2, &find_pair_sse2, &count_pairs_plain, &collect_pairs_plain};
 #else
     (void)set;
 #endif
@@ -343,6 +397,14 @@ int32_t count_pairs(const unsigned char* text, int32_t from, int32_t last_start,
     if (from > last_start)
         return 0;
     return kernels().count_pairs(text, from, last_start, search);
+}
+
+int32_t collect_pairs(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search,
+                      int32_t* positions, int32_t capacity) noexcept
+{
+    if (from > last_start || capacity <= 0)
+        return 0;
+    return kernels().collect_pairs(text, from, last_start, search, positions, capacity);
 }
 
 } // namespace quillbox::text_scan

@@ -66,4 +66,9 @@ int32_t find_pair(const unsigned char* text, int32_t from, int32_t last_start, c
 // text up to last_start + span only.
 int32_t count_pairs(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search) noexcept;
 
+// The same occurrences as count_pairs, their starts written to positions
+// until capacity of them are found; returns how many were written.
+int32_t collect_pairs(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search,
+                      int32_t* positions, int32_t capacity) noexcept;
+
 } // namespace quillbox::text_scan

@@ -107,6 +107,26 @@ int32_t Finder::count(const char* text, int32_t length, int32_t from) noexcept
     return found + text_scan::count_pairs(reinterpret_cast<const unsigned char*>(text), from, last_start, pair_search());
 }
 
+// As count: one by one while the occurrences are rare, then the rest in one
+// pass of the first+last filter.
+int32_t Finder::collect(const char* text, int32_t length, int32_t from, int32_t* positions, int32_t capacity) noexcept
+{
+    int32_t found = 0;
+    for (int32_t start = from; found < capacity && (m_length == 1 || !m_dense);) {
+        const int32_t at = next(text, length, from);
+        if (at < 0)
+            return found;
+        positions[found++] = at;
+        from = at + m_length;
+        if (found >= 8 && from - start < found * 512)
+            m_dense = true;
+    }
+    if (found == capacity || m_length > length - from)
+        return found;
+    return found + text_scan::collect_pairs(reinterpret_cast<const unsigned char*>(text), from, length - m_length,
+                                            pair_search(), positions + found, capacity - found);
+}
+
 int32_t count_character(const char* text, int32_t from, int32_t length, char c, Case mode) noexcept
 {
     return text_scan::count_probe(reinterpret_cast<const unsigned char*>(text), from, length,

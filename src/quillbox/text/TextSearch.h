@@ -43,6 +43,9 @@ public:
     // How many occurrences start in [from, length - needle_length] without
     // overlapping (each one after the end of the one before); 0 <= from.
     int32_t count(const char* text, int32_t length, int32_t from) noexcept;
+    // The starts of the occurrences count would count, leftmost first, until
+    // capacity of them are written to positions; returns how many were.
+    int32_t collect(const char* text, int32_t length, int32_t from, int32_t* positions, int32_t capacity) noexcept;
 
 private:
     text_scan::PairSearch pair_search() const noexcept;

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace quillbox {
 
@@ -134,21 +134,23 @@ int16_t TextString::replace(const char* text, const char* replacement, int16_t& 
     text_search::Finder finder(text, n, case_of(*this));
     const char* chars = c_str();
 
-    std::vector<int16_t> hits;
-    int32_t cursor = position;
+    // Every non-overlapping occurrence (up to count) in one pass, then the
+    // step-by-step search's cut: it stops at the first occurrence whose end
+    // would fall beyond room_limit() in the text built so far.
+    const int32_t most = std::min<int32_t>(count, (old_length - position) / n);
+    std::unique_ptr<int32_t[]> hits(new int32_t[static_cast<std::size_t>(std::max(most, 1))]);
+    const int32_t found = finder.collect(chars, old_length, position, hits.get(), most);
+    int32_t kept = 0;
     int32_t delta = 0; // change of length so far
-    while (static_cast<int32_t>(hits.size()) < count) {
-        const int32_t at = finder.next(chars, old_length, cursor);
-        if (at < 0 || at + delta + n > limit)
-            break;
-        hits.push_back(static_cast<int16_t>(at));
+    while (kept < found && hits[kept] + delta + n <= limit) {
         delta += r - n;
-        cursor = at + n;
+        ++kept;
     }
-    if (hits.empty()) {
+    if (kept == 0) {
         position = kNotFound;
         return 0;
     }
+    const int32_t cursor = hits[kept - 1] + n;
     position = static_cast<int16_t>(std::min<int32_t>(cursor + delta, kMaxLength));
 
     const int32_t total = std::min<int32_t>(old_length + delta, limit);
@@ -163,7 +165,8 @@ int16_t TextString::replace(const char* text, const char* replacement, int16_t& 
     const char* in = c_str();
     CutWriter writer(out, total);
     int32_t copied = 0;
-    for (const int16_t at : hits) {
+    for (int32_t k = 0; k < kept; ++k) {
+        const int32_t at = hits[k];
         writer.put(in + copied, at - copied);
         writer.put(replacement, r);
         copied = at + n;
@@ -172,7 +175,7 @@ int16_t TextString::replace(const char* text, const char* replacement, int16_t& 
     if (!in_place)
         adopt(rep);
     set_length_unchecked(total);
-    return static_cast<int16_t>(hits.size());
+    return static_cast<int16_t>(kept);
 }
 
 int16_t TextString::replace_all(const char* text, const char* replacement, int16_t& position)
