@@ -45,10 +45,12 @@ template <class Body> void for_each_kernel_set(Body body)
 {
     for (KernelSet set : runnable_kernel_sets()) {
         char_rows::select_kernels(set);
+        quillbox::text_scan::select_kernels(set);
         SCOPED_TRACE(testing::Message() << "kernels " << int(set));
         body();
     }
     char_rows::select_kernels(KernelSet::Best);
+    quillbox::text_scan::select_kernels(KernelSet::Best);
 }
 
 // Words of a host's text, with the pieces the shortcuts look at: literal
@@ -100,6 +102,8 @@ const char* const kPatterns[] = {
     "file\\.tar\\.gz", "quill", "qu", "aaa", "x", "file\\.ta.", "(@[^)]*@)",
     // class runs and start sets
     "[A-Za-z0-9_]+", "[0-9]+", "[a]+", "[^ ]+", "x@[0-9]+@", "-?[0-9].*", "\\xE1+",
+    // class runs that end at one probe's match, long enough for the vector scan
+    "[^x]+", "(@[^)]*@)$", "[^\\n]*d",
     // end anchors behind a run (the failed attempts switch the memo on), line feeds
     "[a-z]+$", "[a-z]*$", "b.*d", "\\.@.*@", "d\\n", "$",
     // empty matches and anchors
@@ -208,6 +212,31 @@ TEST(PatternFastPath, MemoSwitchedOnByFailuresKeepsTheCount)
     PatternMatcher dense_matcher(program, subject(dense));
     EXPECT_EQ(dense_matcher.count(0, 0x7fff), 600);
     EXPECT_FALSE(dense_matcher.memo_active());
+}
+
+// A class run ends at its stop probe's first match exactly when every
+// character outside the class, and none inside, matches the probe.
+TEST(PatternFastPath, ClassStopsMatchExactlyTheCharactersOutside)
+{
+    struct Row {
+        std::vector<int> outside;
+        bool usable;
+    };
+    const Row rows[] = {
+        {{')'}, true},         {{')', ')' | 0x80}, true}, {{'Q', 'q'}, true}, {{0, 1}, true},
+        {{'a', 'd'}, false},   {{'a', 'b', 'c'}, false}, {{}, false},        {{'a', 'A' | 0x80}, false},
+    };
+    for (const Row& row : rows) {
+        CharTable table;
+        for (int c = 0; c < 256; ++c)
+            table.add(uint8_t(c));
+        for (int c : row.outside)
+            table.member[c] = 0;
+        const quillbox::ClassStop stop = quillbox::class_stop(table);
+        ASSERT_EQ(stop.usable, row.usable) << "outside starts with " << (row.outside.empty() ? -1 : row.outside[0]);
+        for (int c = 0; stop.usable && c < 256; ++c)
+            EXPECT_EQ(quillbox::text_scan::matches(stop.probe, uint8_t(c)), !table.has(uint8_t(c))) << c;
+    }
 }
 
 // --- Character rows against their definition ----------------------------------------

@@ -1,5 +1,6 @@
 #include "quillbox/text/pattern/PatternMatcher.h"
 
+#include "quillbox/text/TextScan.h"
 #include "quillbox/text/TextSearch.h"
 
 #include <algorithm>
@@ -26,6 +27,8 @@ constexpr int64_t kLengthsPerSearch = 32; // one search: kBaseRetries + length /
 constexpr int64_t kBaseFailures = 32;
 constexpr int64_t kLengthsPerFailure = 128; // kBaseFailures + length / 128
 constexpr int64_t kFailuresPerMatch = 8;
+// Class runs longer than this are scanned for their stop by the vector kernels.
+constexpr int32_t kShortRun = 16;
 
 } // namespace
 
@@ -34,6 +37,7 @@ PatternMatcher::PatternMatcher(const PatternProgram& program, PatternSubject sub
       m_steps(program.steps().data()),
       m_step_count(int32_t(program.steps().size())),
       m_classes(program.class_tables().data()),
+      m_class_stops(program.class_stops().data()),
       m_text(reinterpret_cast<const uint8_t*>(subject.text ? subject.text : "")),
       m_length(subject.text && subject.length > 0 ? subject.length : 0),
       m_case_sensitive(subject.case_sensitive),
@@ -121,9 +125,18 @@ inline int32_t PatternMatcher::scan_run(const PatternStep& step, int32_t from, i
     }
     case StepKind::Class: {
         const uint8_t* member = m_classes[step.class_index].member;
-        while (p < limit && member[text[p]])
+        // Short runs are the common case, where a call costs more than the loop.
+        const int32_t short_end = std::min(limit, p + kShortRun);
+        while (p < short_end && member[text[p]])
             ++p;
-        return p;
+        const ClassStop& stop = m_class_stops[step.class_index];
+        if (p < short_end || p == limit || !stop.usable) {
+            while (p < limit && member[text[p]])
+                ++p;
+            return p;
+        }
+        const int32_t end = text_scan::find_probe(text, p, limit, stop.probe);
+        return end < 0 ? limit : end;
     }
     case StepKind::Literal: {
         bool letter = step.folded >= 'A' && step.folded <= 'Z';

@@ -118,6 +118,7 @@ private:
     const PatternStep* m_steps;
     int32_t m_step_count;
     const CharTable* m_classes;
+    const ClassStop* m_class_stops;
     const uint8_t* m_text;
     int32_t m_length;
     bool m_case_sensitive;

@@ -45,6 +45,7 @@ void PatternProgram::decode(std::string_view nodes)
                 table.member[c] = set.has(uint8_t(c)) ? 1 : 0;
             step.class_index = uint16_t(m_class_tables.size());
             m_class_tables.push_back(table);
+            m_class_stops.push_back(class_stop(table));
             at += kClassNodeBytes - 1;
             break;
         }
@@ -225,6 +226,28 @@ void PatternProgram::add_start_characters(const PatternStep& step)
         if (step_matches(step, m_class_tables.data(), uint8_t(c), false))
             m_start_insensitive.add(uint8_t(c));
     }
+}
+
+ClassStop class_stop(const CharTable& table)
+{
+    int outside[2];
+    int count = 0;
+    for (int c = 0; c < 256; ++c) {
+        if (table.has(uint8_t(c)))
+            continue;
+        if (count == 2)
+            return {};
+        outside[count++] = c;
+    }
+    if (count == 1)
+        return {true, {uint8_t(outside[0]), 0}};
+    if (count == 2) {
+        // (x | bit) == value holds exactly for the two when they differ in bit alone.
+        const int bit = outside[0] ^ outside[1];
+        if ((bit & (bit - 1)) == 0)
+            return {true, {uint8_t(outside[0] | bit), uint8_t(bit)}};
+    }
+    return {};
 }
 
 } // namespace quillbox

@@ -40,6 +40,15 @@ struct FilterRow {
     char_rows::RowSet set;
 };
 
+struct ClassStop {
+    bool usable = false;
+    text_scan::Probe probe {};
+};
+
+// The stop of a class: usable when every character outside it matches one
+// probe, and no character inside does.
+ClassStop class_stop(const CharTable& table);
+
 class PatternProgram {
 public:
     PatternProgram() = default;
@@ -50,6 +59,10 @@ public:
     // low seven bits.
     const std::vector<CharTable>& class_tables() const { return m_class_tables; }
     int closure_count() const { return m_closure_count; }
+    // Per class table: where the characters outside the class are one probe
+    // (one character, or two that differ in one bit), that probe; a run of
+    // the class then ends at its first match, which the vector kernels find.
+    const std::vector<ClassStop>& class_stops() const { return m_class_stops; }
 
     // The empty-remainder rule: a search with no characters left matches
     // (at its start) only when the node string begins with an end anchor, or
@@ -113,6 +126,7 @@ private:
 
     std::vector<PatternStep> m_steps;
     std::vector<CharTable> m_class_tables;
+    std::vector<ClassStop> m_class_stops;
     int m_closure_count = 0;
     bool m_matches_empty_remainder = false;
     bool m_anchored_at_start = false;
