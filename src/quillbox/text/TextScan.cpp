@@ -1,5 +1,5 @@
-// Scanning kernels: SSE2 everywhere on x86-64, AVX2 where the processor has
-// it (chosen once, at first use), and a plain loop elsewhere.
+// Scanning kernels: SSE2 everywhere on x86-64, AVX2 or AVX-512BW where the
+// processor has them (chosen once, at first use), and a plain loop elsewhere.
 #include "quillbox/text/TextScan.h"
 
 #include "quillbox/text/TextSearch.h"
@@ -325,6 +325,94 @@ __attribute__((target("avx2"))) int32_t collect_pairs_avx2(const unsigned char* 
 }
 #undef QB_PAIRS_AT
 
+// AVX-512BW: 64 candidates a compare, the hits straight in a mask register.
+// Worth most where the first character is frequent and the filter passes
+// the whole text (a case-insensitive letter, say).
+#define QB_MATCHES_512(at, value, mask)                                                                              \
+    _mm512_cmpeq_epi8_mask(_mm512_or_si512(_mm512_loadu_si512(text + (at)), mask), value)
+#define QB_PAIRS_512(at)                                                                                             \
+    (QB_MATCHES_512(at, first_value, first_mask) & QB_MATCHES_512((at) + span, last_value, last_mask))
+#define QB_PAIR_PROBES_512                                                                                           \
+    const __m512i first_value = _mm512_set1_epi8(static_cast<char>(search.first.value));                             \
+    const __m512i first_mask = _mm512_set1_epi8(static_cast<char>(search.first.mask));                               \
+    const __m512i last_value = _mm512_set1_epi8(static_cast<char>(search.last.value));                               \
+    const __m512i last_mask = _mm512_set1_epi8(static_cast<char>(search.last.mask));                                 \
+    const int32_t span = search.span
+
+__attribute__((target("avx512f,avx512bw"))) int32_t find_probe_avx512(const unsigned char* text, int32_t from,
+                                                                      int32_t end, Probe probe) noexcept
+{
+    const __m512i value = _mm512_set1_epi8(static_cast<char>(probe.value));
+    const __m512i mask = _mm512_set1_epi8(static_cast<char>(probe.mask));
+    int32_t i = from;
+    for (; i + 64 <= end; i += 64) {
+        const uint64_t hits = QB_MATCHES_512(i, value, mask);
+        if (hits)
+            return i + __builtin_ctzll(hits);
+    }
+    return find_probe_avx2(text, i, end, probe);
+}
+
+__attribute__((target("avx512f,avx512bw"))) int32_t find_pair_avx512(const unsigned char* text, int32_t from,
+                                                                     int32_t last_start,
+                                                                     const PairSearch& search) noexcept
+{
+    QB_PAIR_PROBES_512;
+    int32_t i = from;
+    // The last byte read is at last_start + span.
+    for (; i + 127 <= last_start; i += 128) {
+        const uint64_t low = QB_PAIRS_512(i);
+        const uint64_t high = QB_PAIRS_512(i + 64);
+        if ((low | high) == 0)
+            continue;
+        int32_t at = low ? first_verified(text, i, low, search) : -1;
+        if (at < 0 && high)
+            at = first_verified(text, i + 64, high, search);
+        if (at >= 0)
+            return at;
+    }
+    return find_pair_avx2(text, i, last_start, search);
+}
+
+template <class Sink>
+__attribute__((target("avx512f,avx512bw"))) void pairs_avx512(const unsigned char* text, int32_t from,
+                                                              int32_t last_start, const PairSearch& search,
+                                                              Sink& sink) noexcept
+{
+    QB_PAIR_PROBES_512;
+    int32_t next = from; // the first start that does not overlap the last occurrence
+    int32_t i = from;
+    for (; i + 63 <= last_start; i += 64) {
+        const uint64_t hits = QB_PAIRS_512(i);
+        if (hits && !take_verified(text, i, hits, search, &next, sink))
+            return;
+    }
+    pairs_plain(text, i, last_start, search, next, sink);
+}
+#undef QB_PAIR_PROBES_512
+#undef QB_PAIRS_512
+#undef QB_MATCHES_512
+
+__attribute__((target("avx512f,avx512bw"))) int32_t count_pairs_avx512(const unsigned char* text, int32_t from,
+                                                                       int32_t last_start,
+                                                                       const PairSearch& search) noexcept
+{
+    Tally tally;
+    pairs_avx512(text, from, last_start, search, tally);
+    return tally.found;
+}
+
+__attribute__((target("avx512f,avx512bw"))) int32_t collect_pairs_avx512(const unsigned char* text, int32_t from,
+                                                                         int32_t last_start,
+                                                                         const PairSearch& search,
+                                                                         int32_t* positions,
+                                                                         int32_t capacity) noexcept
+{
+    Recorder recorder{positions, capacity};
+    pairs_avx512(text, from, last_start, search, recorder);
+    return recorder.found;
+}
+
 #endif
 
 struct Kernels {
@@ -343,8 +431,13 @@ Kernels kernels_for(KernelSet set) noexcept
 #if QUILLBOX_TEXT_SCAN_X86
     if (set == KernelSet::Best) {
         __builtin_cpu_init();
-        set = __builtin_cpu_supports("avx2") ? KernelSet::Avx2 : KernelSet::Sse2;
+        set = __builtin_cpu_supports("avx512bw") ? KernelSet::Avx512
+            : __builtin_cpu_supports("avx2")     ? KernelSet::Avx2
+                                                 : KernelSet::Sse2;
     }
+    if (set == KernelSet::Avx512)
+        return {&find_probe_avx512, &count_probe_avx2, &find_pair_avx512, &count_pairs_avx512,
+                &collect_pairs_avx512};
     if (set == KernelSet::Avx2)
         return {&find_probe_avx2, &count_probe_avx2, &find_pair_avx2, &count_pairs_avx2, &collect_pairs_avx2};
     if (set == KernelSet::Sse2)

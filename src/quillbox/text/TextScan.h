@@ -39,10 +39,11 @@ inline int32_t find_probe(const unsigned char* text, int32_t from, int32_t end, 
 // How many bytes in [from, end) match probe.
 int32_t count_probe(const unsigned char* text, int32_t from, int32_t end, Probe probe) noexcept;
 
-// Which kernels run. Best (the default) picks AVX2 where the processor has
-// it, else SSE2 on x86-64, else the plain loops. Tests select each in turn
-// (an unavailable set must not be selected on a processor without it).
-enum class KernelSet { Best, Avx2, Sse2, Plain };
+// Which kernels run. Best (the default) picks AVX-512BW where the processor
+// has it, else AVX2, else SSE2 on x86-64, else the plain loops. Tests select
+// each in turn (an unavailable set must not be selected on a processor
+// without it).
+enum class KernelSet { Best, Avx2, Sse2, Plain, Avx512 };
 void select_kernels(KernelSet set) noexcept;
 
 // A needle of two or more characters, filtered by its first and its last

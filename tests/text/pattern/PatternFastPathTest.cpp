@@ -36,6 +36,8 @@ std::vector<KernelSet> runnable_kernel_sets()
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx2"))
         sets.push_back(KernelSet::Avx2);
+    if (__builtin_cpu_supports("avx512bw"))
+        sets.push_back(KernelSet::Avx512);
 #endif
     return sets;
 }

@@ -184,7 +184,8 @@ Kernels kernels_for(text_scan::KernelSet set) noexcept
 #if QUILLBOX_CHAR_ROWS_X86
     __builtin_cpu_init();
     const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2 && (set == text_scan::KernelSet::Best || set == text_scan::KernelSet::Avx2))
+    if (avx2 && (set == text_scan::KernelSet::Best || set == text_scan::KernelSet::Avx2
+                 || set == text_scan::KernelSet::Avx512))
         return {&avx2_forward, &avx2_backward};
 #else
     (void)set;

@@ -39,7 +39,7 @@ void and_forward_rows(const uint8_t* text, int32_t count, const RowSet& set, uin
 // out holds (length + 64) / 64 words.
 void backward_rows(const uint8_t* text, int32_t length, const RowSet& set, uint64_t* out) noexcept;
 
-// Which kernels run (see text_scan::KernelSet): Best and Avx2 use AVX2 where
+// Which kernels run (see text_scan::KernelSet): Best, Avx2 and Avx512 use AVX2 where
 // the processor has it; Sse2 and Plain the plain loops.
 void select_kernels(text_scan::KernelSet set) noexcept;
 
