@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
+#include <vector>
 
 namespace quillbox {
 
@@ -19,6 +19,9 @@ int32_t text_length(const char* text)
 {
     return text ? static_cast<int32_t>(strnlen(text, TextString::kMaxLength + 1)) : 0;
 }
+
+// The occurrences a replacement first makes room for.
+constexpr int32_t kFirstHits = 64;
 
 Case case_of(const TextString& text)
 {
@@ -138,11 +141,22 @@ int16_t TextString::replace(const char* text, const char* replacement, int16_t& 
     // step-by-step search's cut: it stops at the first occurrence whose end
     // would fall beyond room_limit() in the text built so far.
     const int32_t most = std::min<int32_t>(count, (old_length - position) / n);
-    std::unique_ptr<int32_t[]> hits(new int32_t[static_cast<std::size_t>(std::max(most, 1))]);
-    const int32_t found = finder.collect(chars, old_length, position, hits.get(), most);
+    std::vector<int32_t> hits;
+    int32_t found = 0;
+    // In growing pieces: sized for the most occurrences possible, the list
+    // would cost more to allocate than a sparse search costs to run.
+    for (int32_t from = position; found < most;) {
+        const int32_t want = std::min(most - found, std::max(found, kFirstHits));
+        hits.resize(static_cast<std::size_t>(found + want));
+        const int32_t got = finder.collect(chars, old_length, from, hits.data() + found, want);
+        found += got;
+        if (got < want)
+            break;
+        from = hits[static_cast<std::size_t>(found - 1)] + n;
+    }
     int32_t kept = 0;
     int32_t delta = 0; // change of length so far
-    while (kept < found && hits[kept] + delta + n <= limit) {
+    while (kept < found && hits[static_cast<std::size_t>(kept)] + delta + n <= limit) {
         delta += r - n;
         ++kept;
     }
@@ -150,7 +164,7 @@ int16_t TextString::replace(const char* text, const char* replacement, int16_t& 
         position = kNotFound;
         return 0;
     }
-    const int32_t cursor = hits[kept - 1] + n;
+    const int32_t cursor = hits[static_cast<std::size_t>(kept - 1)] + n;
     position = static_cast<int16_t>(std::min<int32_t>(cursor + delta, kMaxLength));
 
     const int32_t total = std::min<int32_t>(old_length + delta, limit);
@@ -166,7 +180,7 @@ int16_t TextString::replace(const char* text, const char* replacement, int16_t& 
     CutWriter writer(out, total);
     int32_t copied = 0;
     for (int32_t k = 0; k < kept; ++k) {
-        const int32_t at = hits[k];
+        const int32_t at = hits[static_cast<std::size_t>(k)];
         writer.put(in + copied, at - copied);
         writer.put(replacement, r);
         copied = at + n;
