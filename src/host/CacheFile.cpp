@@ -154,6 +154,10 @@ CacheMapping::~CacheMapping()
 
 bool CacheMapping::open(const std::string& path, const std::string& identity)
 {
+    if (m_address) // opened again: the earlier file goes
+        ::munmap(m_address, m_length);
+    m_address = nullptr;
+    m_payload = {};
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return false;

@@ -1,6 +1,6 @@
-// A table held in memory: a CSV file is read whole when it is opened and
-// every field's text kept here, so a record costs the same to reach
-// wherever it stands in the table.
+// A table held in memory, every field's text kept here (tables built by
+// tests and copies), so a record costs the same to reach wherever it
+// stands in the table.
 //
 // The texts sit end to end in one buffer with one offset per field, which
 // keeps a large table to little more than its characters.

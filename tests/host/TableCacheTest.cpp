@@ -66,6 +66,59 @@ TEST(TableCacheTest, AParadoxTableOpensTheSecondTimeFromTheCache)
     }
 }
 
+// A CSV field as a writer would quote it.
+std::string csv_field(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+// A CSV table is read where its records lie, by offsets found in one pass
+// on the first open and kept in the cache: both opens must read every
+// record as the texts written, quoted line breaks, blank lines between
+// records and UTF-8 included, and type the same fields as numbers.
+TEST(TableCacheTest, ACsvTableReadsItsRecordsWhereTheyLie)
+{
+    testing_support::TestPrefix prefix;
+    const std::vector<std::string> notes {"plain", "two\nlines", "crlf\r\ninside, and \"quotes\"", "", "\r\n\r\n", "K\xc3\xb6ln"};
+    std::string file = "Name,Amount,Note\r\n";
+    Records expected;
+    for (int r = 0; r < 500; ++r) {
+        const std::string name = "name " + std::to_string(r * 7919 % 500);
+        const std::string amount = std::to_string(r % 37) + (r % 3 ? ".5" : "");
+        const std::string& note = notes[static_cast<size_t>(r) % notes.size()];
+        file += csv_field(name) + "," + amount + "," + csv_field(note) + (r % 2 ? "\n" : "\r\n");
+        if (r % 50 == 0)
+            file += "\n"; // a blank line holds no record
+        expected.push_back({name, amount, note == "K\xc3\xb6ln" ? "K\xf6ln" : note});
+    }
+    expected.push_back({"short", "1", ""}); // a record missing a field, the last line without a break
+    file += "short,1";
+    prefix.write_file("t.csv", file);
+    const std::string path = prefix.path() + "/t.csv";
+
+    for (const char* open : {"first (one pass over the file)", "second (the cached offsets)"}) {
+        std::string error;
+        auto table = host::open_table(path, error);
+        ASSERT_TRUE(table) << error;
+        ASSERT_EQ(table->record_count(), expected.size()) << open;
+        EXPECT_EQ(table->fields()[0].kind, host::FieldKind::Text) << open;
+        EXPECT_EQ(table->fields()[1].kind, host::FieldKind::Number) << open;
+        EXPECT_EQ(table->fields()[2].kind, host::FieldKind::Text) << open;
+        std::vector<std::string> values;
+        for (uint32_t r = 0; r < expected.size(); ++r) {
+            ASSERT_TRUE(table->read_record(r, values)) << open;
+            ASSERT_EQ(values, expected[r]) << open << ", record " << r;
+        }
+        EXPECT_FALSE(table->read_record(static_cast<uint32_t>(expected.size()), values)) << open;
+        EXPECT_TRUE(std::filesystem::is_regular_file(host::cache_file_path(host::file_identity(path), "records"))) << open;
+    }
+}
+
 // A table written again (another size or time) is indexed again; the old
 // index would give positions of records that are not there.
 TEST(TableCacheTest, AChangedTableIsIndexedAgain)
