@@ -1,7 +1,7 @@
 // The table lookup on tables of 10,000 and 10,000,000 customers, in one
 // run, for each kind of table the reference host serves at any size: a
-// Paradox table (its indexes cached in the prefix), an SQLite table and a
-// PostgreSQL table (each with the indexes of its fields' lookup orders).
+// Paradox table and a CSV file (their indexes, and where a CSV file's
+// records lie, cached in the prefix), an SQLite table and a PostgreSQL table (each with the indexes of its fields' lookup orders).
 //
 // First, for every table, a process of its own (this program again, with
 // --first-page) opens the table and shows the lookup until its first page
@@ -55,7 +55,7 @@ constexpr const char* kColumns = "Name\t40\tx\tName\nCity\t30\tx\tCity\nCustNo\t
 const char* const kPrefixes[] = {"Par", "jen", "Wal", "Abbott, C", "Zimmer, Zoe", "Mor", "K", "Dunn, Tara X."};
 
 struct TableSpec {
-    std::string kind;    // "paradox", "sqlite", "postgresql"
+    std::string kind;    // "paradox", "csv", "sqlite", "postgresql"
     uint32_t rows;
     std::string target;  // what open_table takes
     std::string file;    // the file that holds it ("" for a server's table)
@@ -228,8 +228,9 @@ bool make_table(const TableSpec& spec, const std::string& folder)
             return true;
         const std::string part = folder + "/making";
         std::filesystem::remove(part);
-        made = host::write_sample_table(part, spec.kind == "paradox" ? host::TableFormat::Paradox : host::TableFormat::Sqlite,
-                                        spec.rows, 1, error)
+        host::TableFormat format = host::TableFormat::Paradox;
+        host::table_format_named(spec.kind, format);
+        made = host::write_sample_table(part, format, spec.rows, 1, error)
             && (std::filesystem::rename(part, spec.file), true);
     }
     if (!made)
@@ -296,6 +297,7 @@ int main(int argc, char** argv)
     for (uint32_t rows : counts) {
         const std::string stem = folder + "/customer-" + std::to_string(rows);
         specs.push_back({"paradox", rows, stem + ".db", stem + ".db"});
+        specs.push_back({"csv", rows, stem + ".csv", stem + ".csv"});
         specs.push_back({"sqlite", rows, stem + ".sqlite#customer", stem + ".sqlite"});
         if (postgresql)
             specs.push_back({"postgresql", rows, host::postgresql_table_target("", "customer_" + std::to_string(rows)), ""});
