@@ -164,6 +164,32 @@ bool is_numeric_type(Oid type)
     }
 }
 
+// The type a key column's values are bound as, to compare with it where
+// its index can; null for a type the tie cannot be.
+const char* bindable_type(Oid type)
+{
+    switch (type) {
+    case 20: return "int8";
+    case 21: return "int2";
+    case 23: return "int4";
+    case 700: return "float4";
+    case 701: return "float8";
+    case 1700: return "numeric";
+    case 25: return "text";
+    case 1043: return "varchar";
+    default: return nullptr;
+    }
+}
+
+// The column that orders the records of equal keys, the type its values
+// are bound as, and one of its values.
+struct Tie {
+    std::string column;
+    std::string cast;
+    std::string some;
+};
+const Tie kStoragePlace {"ctid", "tid", "(0,0)"};
+
 class PostgresEngine : public SqlEngine {
 public:
     explicit PostgresEngine(PGconn* connection)
@@ -207,7 +233,9 @@ public:
 
     std::string placeholder(int n, SqlParam::Kind kind) const override
     {
-        static const char* const kCasts[] = {"::text", "::float8", "::int8", "::tid"};
+        static const char* const kCasts[] = {"::text", "::float8", "::int8"};
+        if (kind == SqlParam::Kind::Tie)
+            return "$" + std::to_string(n) + "::" + m_tie.cast;
         return "$" + std::to_string(n) + kCasts[static_cast<int>(kind)];
     }
     // The collation "C" compares the folded texts as bytes, as the other
@@ -218,26 +246,64 @@ public:
             return "coalesce((" + column + ")::float8, 0)";
         return "coalesce(upper((" + column + ")::text COLLATE \"C\"), '')";
     }
-    std::string tie_column() const override { return "ctid"; }
+    std::string tie_column() const override { return m_tie.column; }
     bool numbers_rows_at_once() const override { return true; }
-    std::string some_tie() const override { return "(0,0)"; }
+    std::string some_tie() const override { return m_tie.some; }
 
+    // With a key column as the tie an index on (order, key) answers the
+    // whole order; one that needs a sort for the records of a key does not
+    // serve it. Without one (the tie is the storage place, which no index
+    // holds) the index of the order is the most there is.
     bool uses_index(const std::string& sql, const std::vector<SqlParam>& params) override
     {
         SqlRows plan;
         if (!query("EXPLAIN " + sql, params, plan, Patience::Request))
             return false;
+        bool index = false, sort = false;
         for (const auto& row : plan)
-            for (const std::string& line : row)
-                if (line.find("Index Scan") != std::string::npos || line.find("Index Only Scan") != std::string::npos)
-                    return true;
-        return false;
+            for (const std::string& line : row) {
+                index = index || line.find("Index Scan") != std::string::npos || line.find("Index Only Scan") != std::string::npos;
+                sort = sort || line.find("Sort") != std::string::npos;
+            }
+        return index && (m_tie.column == kStoragePlace.column || !sort);
     }
 
     std::string index_statement(const std::string& table, const std::string& column, FieldKind kind) const override
     {
+        const std::string tie = m_tie.column == kStoragePlace.column ? "" : ", " + m_tie.column;
         return "CREATE INDEX " + quote_name(table + "_" + column + "_lookup") + " ON " + quote_name(table) + " (("
-            + order_key(quote_name(column), kind) + "))";
+            + order_key(quote_name(column), kind) + ")" + tie + ")";
+    }
+
+    std::string tie_advice(const std::string& table) const override
+    {
+        if (m_tie.column != kStoragePlace.column)
+            return {};
+        return "the server still sorts the records that share a key on each page: " + quote_name(table)
+            + " has no primary key (nor a unique index on one NOT NULL column); with one, an index on the order and "
+              "then that column is what makes it fast";
+    }
+
+    // Takes the table's primary key, else a unique index of one NOT NULL
+    // column, as the tie of its orders, when its type can be bound.
+    bool use_unique_key(const std::string& table)
+    {
+        SqlRows rows;
+        if (!query("SELECT a.attname::text, a.atttypid::int8::text FROM pg_index i"
+                   " JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0]"
+                   " WHERE i.indrelid = $1::text::regclass AND i.indnkeyatts = 1 AND i.indisunique AND i.indisvalid"
+                   " AND i.indpred IS NULL AND i.indexprs IS NULL AND a.attnotnull"
+                   " ORDER BY i.indisprimary DESC, i.indexrelid",
+                   {{SqlParam::Kind::Text, quote_name(table)}}, rows, Patience::Request))
+            return false;
+        for (const auto& row : rows) {
+            const char* cast = bindable_type(static_cast<Oid>(std::strtoul(row[1].c_str(), nullptr, 10)));
+            if (cast) {
+                m_tie = {quote_name(row[0]), cast, std::string(cast) == "text" || std::string(cast) == "varchar" ? "" : "0"};
+                return true;
+            }
+        }
+        return true;
     }
 
     bool execute(const std::string& sql) override
@@ -259,7 +325,7 @@ public:
                    {{SqlParam::Kind::Text, quote_name(table)}}, rows, Patience::Request)
             || rows.empty())
             return {};
-        std::string stamp;
+        std::string stamp = "\n" + m_tie.column;
         for (const std::string& value : rows[0])
             stamp += "\n" + value;
         return head + stamp;
@@ -439,6 +505,7 @@ private:
     std::map<std::string, std::string> m_statements; // SQL -> prepared statement name
     std::string m_error;
     bool m_lost = false;
+    Tie m_tie = kStoragePlace;
 };
 
 void quiet_notices(void*, const char*)
@@ -468,26 +535,26 @@ PGconn* connect(const std::string& target, std::string& error)
     return nullptr;
 }
 
-std::string create_statement(const std::string& table, const std::vector<TableField>& fields)
+std::string create_statement(const std::string& table, const std::vector<TableField>& fields, const std::string& key)
 {
     std::string columns;
     for (const TableField& field : fields)
         columns += (columns.empty() ? "" : ", ") + quote_name(field.name)
-            + (field.kind == FieldKind::Number ? " double precision" : " text");
+            + (field.kind == FieldKind::Number ? " double precision" : " text") + (field.name == key ? " PRIMARY KEY" : "");
     return "CREATE TABLE " + quote_name(table) + " (" + columns + ")";
 }
 
 } // namespace
 
 bool write_postgresql_table(TableSource& source, const std::string& target, const std::string& table,
-                            std::string& error)
+                            std::string& error, const std::string& key)
 {
     PGconn* handle = connect(target, error);
     if (!handle)
         return false;
     PostgresEngine engine(handle);
-    bool ok = engine.run("DROP TABLE IF EXISTS " + quote_name(table)) && engine.run(create_statement(table, source.fields()))
-        && engine.copy_records(source, table);
+    bool ok = engine.run("DROP TABLE IF EXISTS " + quote_name(table)) && engine.run(create_statement(table, source.fields(), key))
+        && engine.copy_records(source, table) && engine.use_unique_key(table);
     for (size_t i = 0; ok && i < source.fields().size(); ++i)
         ok = engine.run(engine.index_statement(table, source.fields()[i].name, source.fields()[i].kind));
     ok = ok && engine.run("VACUUM ANALYZE " + quote_name(table));
@@ -537,7 +604,7 @@ std::unique_ptr<TableSource> open_postgresql_table(const std::string& target, st
         return nullptr;
     auto engine = std::make_unique<PostgresEngine>(handle);
     std::vector<TableField> fields;
-    if (!engine->table_fields(table, fields)) {
+    if (!engine->table_fields(table, fields) || !engine->use_unique_key(table)) {
         error = table + ": " + engine->error();
         return nullptr;
     }

@@ -54,6 +54,13 @@ public:
     virtual bool uses_index(const std::string& sql, const std::vector<SqlParam>& params) = 0;
     // The statement that creates the index a field's order needs.
     virtual std::string index_statement(const std::string& table, const std::string& column, FieldKind kind) const = 0;
+    // What else the table needs for an index to serve its orders ("" when
+    // nothing), said with the missing index.
+    virtual std::string tie_advice(const std::string& table) const
+    {
+        (void)table;
+        return {};
+    }
     // Runs a statement that changes the database (creating an index).
     virtual bool execute(const std::string& sql) = 0;
     // What names this version of the table in the cache (CacheFile.h):

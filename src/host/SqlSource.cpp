@@ -101,6 +101,8 @@ void SqlSource::check_index(SqlOrder& order, int field)
                  "quillbox: no index orders \"%s\" as the lookup does, so the engine sorts the table for every "
                  "request; this index would make it fast (or run again with --create-index):\n  %s\n",
                  by.name.c_str(), statement.c_str());
+    if (const std::string advice = m_engine->tie_advice(m_table); !advice.empty())
+        std::fprintf(stderr, "  (%s)\n", advice.c_str());
 }
 
 } // namespace host

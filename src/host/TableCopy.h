@@ -26,8 +26,9 @@ bool write_csv_table(TableSource& source, const std::string& path, std::string& 
 // The table NAME of the SQLite database at path (created, or replaced).
 bool write_sqlite_table(TableSource& source, const std::string& path, const std::string& table, std::string& error);
 // The table NAME of a PostgreSQL database (created, or replaced); target
-// as libpq takes it, without "table=".
+// as libpq takes it, without "table=". A key field names the column that
+// becomes the primary key (the lookup's indexes end with it).
 bool write_postgresql_table(TableSource& source, const std::string& target, const std::string& table,
-                            std::string& error);
+                            std::string& error, const std::string& key = {});
 
 } // namespace host

@@ -154,6 +154,66 @@ TEST_P(TableEngineTest, OrdersAgreeWithTheSortedIndex)
     }
 }
 
+// A table with a primary key orders the records that share a key by it,
+// the order the index on (key, primary key) holds; the records are moved
+// on disk first (updated rows go elsewhere), so an order that fell back on
+// the storage place would differ from the sorted index of the records.
+TEST_P(TableEngineTest, APrimaryKeyOrdersTheRecordsOfAKey)
+{
+    if (!postgresql())
+        GTEST_SKIP() << "the server's storage place is the tie only there";
+    const auto awkward = awkward_table(3 * host::kRungSpacing + 77);
+    host::MemoryTable reference({{"Id", host::FieldKind::Number}, {"Name", host::FieldKind::Text}, {"Amount", host::FieldKind::Number}});
+    std::vector<std::string> values;
+    for (uint32_t r = 0; r < awkward->record_count(); ++r) {
+        ASSERT_TRUE(awkward->read_record(r, values));
+        reference.add_record({std::to_string(r), values[0], values[1]});
+    }
+    std::string error;
+    const std::string server = std::getenv("QUILLBOX_TEST_POSTGRES");
+    ASSERT_TRUE(host::write_postgresql_table(reference, server, "keyed", error, "Id")) << error;
+    {
+        auto writer = open_copy("keyed");
+        ASSERT_TRUE(writer);
+        ASSERT_TRUE(dynamic_cast<host::SqlSource&>(*writer).engine().execute(
+            "UPDATE \"keyed\" SET \"Amount\" = \"Amount\" WHERE \"Id\"::int8 % 3 = 0"));
+    }
+    auto table = open_copy("keyed");
+    ASSERT_TRUE(table);
+    for (int field : {-1, 1, 2}) {
+        SCOPED_TRACE("field " + std::to_string(field));
+        testing::internal::CaptureStderr();
+        auto order = table->make_order(field);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the index on (key, primary key) serves the order";
+        ASSERT_FALSE(order->failed()) << order->error();
+        auto expected = reference.make_order(field);
+        ASSERT_EQ(order->size(), expected->size());
+        for (const char* probe : {"adams", "ADAMS, B", "zed", "10", "-3.5", ""}) {
+            EXPECT_EQ(order->lower_bound(probe), expected->lower_bound(probe)) << probe;
+            EXPECT_EQ(order->match_end(probe), expected->match_end(probe)) << probe;
+        }
+        EXPECT_EQ(read(*order, 0, expected->size()), read(*expected, 0, expected->size()));
+    }
+}
+
+// Without a primary key the index of the order cannot hold the records of
+// a key in order: the source says so beside the index it names.
+TEST_P(TableEngineTest, ATableWithoutAKeyIsToldWhatWouldMakeItFast)
+{
+    if (!postgresql())
+        GTEST_SKIP() << "the server's storage place is the tie only there";
+    auto reference = awkward_table(40);
+    write_copy(*reference, "unkeyed");
+    drop_name_index("unkeyed");
+    auto table = open_copy("unkeyed");
+    ASSERT_TRUE(table);
+    testing::internal::CaptureStderr();
+    auto order = table->make_order(0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("CREATE INDEX"), std::string::npos) << said;
+    EXPECT_NE(said.find("no primary key"), std::string::npos) << said;
+}
+
 // Names and search texts reach SQL quoted or bound: quotes, semicolons and
 // backslashes are only characters, in names as in values.
 TEST_P(TableEngineTest, NamesAndSearchTextsAreNeverPastedIntoSql)
