@@ -214,6 +214,13 @@ FirstPage measure_first_page(const std::string& self, const std::string& target,
 
 // ---- The tables -----------------------------------------------------------
 
+// A server's table, its customer numbers its primary key (the tie of its
+// orders, which its indexes end with).
+std::string postgresql_table(uint32_t rows)
+{
+    return "customer_keyed_" + std::to_string(rows);
+}
+
 bool make_table(const TableSpec& spec, const std::string& folder)
 {
     std::string error;
@@ -222,7 +229,7 @@ bool make_table(const TableSpec& spec, const std::string& folder)
     if (spec.kind == "postgresql") {
         if (auto existing = host::open_table(spec.target, error); existing && existing->record_count() == spec.rows)
             return true;
-        made = host::write_postgresql_table(*host::generated_table(spec.rows, 1), "", "customer_" + std::to_string(spec.rows), error);
+        made = host::write_postgresql_table(*host::generated_table(spec.rows, 1), "", postgresql_table(spec.rows), error, "CustNo");
     } else {
         if (std::filesystem::exists(spec.file))
             return true;
@@ -300,7 +307,7 @@ int main(int argc, char** argv)
         specs.push_back({"csv", rows, stem + ".csv", stem + ".csv"});
         specs.push_back({"sqlite", rows, stem + ".sqlite#customer", stem + ".sqlite"});
         if (postgresql)
-            specs.push_back({"postgresql", rows, host::postgresql_table_target("", "customer_" + std::to_string(rows)), ""});
+            specs.push_back({"postgresql", rows, host::postgresql_table_target("", postgresql_table(rows)), ""});
     }
     if (!postgresql)
         std::printf("no PostgreSQL server (PGHOST): its tables are left out; `ninja bench-lookup` starts one\n");
