@@ -193,8 +193,7 @@ void CsvTable::scan_records()
     for (size_t start = position; next_record(m_file.text(), position, values); start = position) {
         if (is_blank_line(values))
             continue;
-        m_scanned.push_back(start);
-        to_ansi(values);
+        m_scanned.push_back(start); // a number is ASCII: no need to convert the texts here
         for (size_t k = 0; k < numeric.size(); ++k)
             numeric[k] = numeric[k] && k < values.size() && is_number_text(values[k]);
     }
