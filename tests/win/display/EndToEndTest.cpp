@@ -3,15 +3,13 @@
 // click on OK closes the dialog. The test starts its own Xvfb on a free
 // display number and skips itself when Xvfb or xdotool is not installed.
 #include "host/HostClasses.h"
+#include "win/display/DesktopSession.h"
 #include "win/display/display.h"
 #include "win/windows.h"
 #include "win/user/LayerHooks.h"
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -31,70 +29,10 @@ namespace {
 
 using namespace win;
 
-bool installed(const char* program)
-{
-    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// Runs a command and gives its first line of output ("" when it failed).
-std::string run(const std::string& command)
-{
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return "";
-    char line[256] = {};
-    const bool got = std::fgets(line, sizeof line, pipe) != nullptr;
-    const int status = pclose(pipe);
-    std::string text = got ? line : "";
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    return status == 0 ? text : "";
-}
-
-class XServer {
-public:
-    // Starts Xvfb on a display number it picks itself; false when it did not come up.
-    bool start()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return false;
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd watch{fds[0], POLLIN, 0};
-        while (poll(&watch, 1, 10000) > 0) {
-            char c = 0;
-            if (read(fds[0], &c, 1) != 1 || c == '\n')
-                break;
-            number.push_back(c);
-        }
-        close(fds[0]);
-        if (number.empty())
-            return false;
-        m_display = ":" + number;
-        return true;
-    }
-    ~XServer()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return m_display; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_display;
-};
+// The private X server and the shell helpers of the desktop tests.
+using desktop_test::installed;
+using desktop_test::run;
+using desktop_test::XServer;
 
 constexpr const char* kTitle = "QUILLBOX display test";
 
@@ -141,7 +79,7 @@ protected:
     {
         if (!installed("Xvfb") || !installed("xdotool"))
             GTEST_SKIP() << "Xvfb or xdotool is not installed: the end-to-end display test does not run";
-        ASSERT_TRUE(m_server.start()) << "Xvfb did not start";
+        ASSERT_TRUE(m_server.start(1024, 768)) << "Xvfb did not start";
         setenv("DISPLAY", m_server.display().c_str(), 1);
         reset_user_state();
         ASSERT_TRUE(host::register_host_classes());
