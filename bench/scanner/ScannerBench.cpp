@@ -18,6 +18,8 @@
 #include "quillbox/text/LineReader.h"
 #include "win/windows.h"
 
+#include "support/RunTimes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,7 +27,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <random>
 #include <string>
 
@@ -197,50 +198,20 @@ void scan_for_methods(benchmark::State& state)
 
 BENCHMARK(scan_for_methods)->Args({200000, 10000})->Args({400000, 10000})->Args({200000, 20000})->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// Remembers each run's time per iteration (the median when the runs are
-// repeated), to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const auto& id = run.run_name;
-            const std::string name = id.args.empty() ? id.function_name : id.function_name + "/" + id.args;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration)
-                m_times[name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
+void print_ratios(const bench_support::RunTimes& times)
+{
+    const double qbtext = times.median("read_lines_qbtext");
+    const double getline = times.median("read_lines_getline");
+    if (qbtext > 0 && getline > 0)
+        std::printf("\n100 MB line by line: QBTEXTREADLINE / std::getline time = %.2f (separate runs, medians)\n", qbtext / getline);
+    if (g_side_by_side_ratio > 0)
+        std::printf("100 MB line by line: QBTEXTREADLINE / std::getline time = %.2f (in turns; at most 1.00 wanted)\n", g_side_by_side_ratio);
+    const double base = times.median("scan_for_methods/200000/10000");
+    if (base > 0) {
+        std::printf("SCANFORMETHODS, twice the lines:     time x %.2f (at most 2.30 wanted)\n", times.median("scan_for_methods/400000/10000") / base);
+        std::printf("SCANFORMETHODS, twice the catalogue: time x %.2f (at most 2.30 wanted)\n", times.median("scan_for_methods/200000/20000") / base);
     }
-
-    void print_ratios() const
-    {
-        const double qbtext = time("read_lines_qbtext");
-        const double getline = time("read_lines_getline");
-        if (qbtext > 0 && getline > 0)
-            std::printf("\n100 MB line by line: QBTEXTREADLINE / std::getline time = %.2f (separate runs, medians)\n", qbtext / getline);
-        if (g_side_by_side_ratio > 0)
-            std::printf("100 MB line by line: QBTEXTREADLINE / std::getline time = %.2f (in turns; at most 1.00 wanted)\n", g_side_by_side_ratio);
-        const double base = time("scan_for_methods/200000/10000");
-        if (base > 0) {
-            std::printf("SCANFORMETHODS, twice the lines:     time x %.2f (at most 2.30 wanted)\n", time("scan_for_methods/400000/10000") / base);
-            std::printf("SCANFORMETHODS, twice the catalogue: time x %.2f (at most 2.30 wanted)\n", time("scan_for_methods/200000/20000") / base);
-        }
-    }
-
-private:
-    double time(const std::string& name) const
-    {
-        if (auto median = m_medians.find(name); median != m_medians.end())
-            return median->second;
-        auto it = m_times.find(name);
-        return it == m_times.end() ? 0.0 : it->second;
-    }
-
-    std::map<std::string, double> m_times;
-    std::map<std::string, double> m_medians;
-};
+}
 
 } // namespace
 
@@ -256,9 +227,9 @@ int main(int argc, char** argv)
     write_text_file(g_text_host_path);
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench_support::RunTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratios();
+    print_ratios(reporter);
     benchmark::Shutdown();
     std::error_code ignored;
     std::filesystem::remove_all(prefix, ignored);

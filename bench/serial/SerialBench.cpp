@@ -15,6 +15,8 @@
 #include "quillbox/frame/ModuleLifecycle.h"
 #include "win/kernel/kernel.h"
 
+#include "support/RunTimes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -27,7 +29,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
 namespace {
@@ -149,40 +150,19 @@ BENCHMARK(receive_with_read)->Unit(benchmark::kMillisecond)->UseManualTime()->It
 BENCHMARK(send_through_QBCOMWRITE)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(send_with_write)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
-// Keeps the fastest repetition of each benchmark (the least disturbed by
-// other load) to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            double& best = m_times[run.run_name.function_name];
-            double time = run.GetAdjustedRealTime();
-            if (best == 0 || time < best)
-                best = time;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void print_ratios() const
-    {
-        std::printf("\n1 MiB in 1024-byte pieces, rate through the exports relative to direct calls:\n");
-        std::printf("  receiving: QBCOMREAD / read(2)   = %.2f\n", ratio("receive_with_read", "receive_through_QBCOMREAD"));
-        std::printf("  sending:   QBCOMWRITE / write(2) = %.2f\n", ratio("send_with_write", "send_through_QBCOMWRITE"));
-    }
+// Rates relative to the direct calls, from the fastest repetition of each.
+double rate_ratio(const bench_support::RunTimes& times, const char* direct, const char* exports)
+{
+    const double direct_time = times.best(direct), exports_time = times.best(exports);
+    return direct_time > 0 && exports_time > 0 ? direct_time / exports_time : 0;
+}
 
-private:
-    double ratio(const char* direct, const char* exports) const
-    {
-        auto direct_time = m_times.find(direct), exports_time = m_times.find(exports);
-        if (direct_time == m_times.end() || exports_time == m_times.end() || exports_time->second <= 0)
-            return 0;
-        return direct_time->second / exports_time->second;
-    }
-
-    std::map<std::string, double> m_times;
-};
+void print_ratios(const bench_support::RunTimes& times)
+{
+    std::printf("\n1 MiB in 1024-byte pieces, rate through the exports relative to direct calls:\n");
+    std::printf("  receiving: QBCOMREAD / read(2)   = %.2f\n", rate_ratio(times, "receive_with_read", "receive_through_QBCOMREAD"));
+    std::printf("  sending:   QBCOMWRITE / write(2) = %.2f\n", rate_ratio(times, "send_with_write", "send_through_QBCOMWRITE"));
+}
 
 // The bytes of the transfer: printable text, which every line carries as it is.
 std::string line_data()
@@ -226,9 +206,9 @@ int main(int argc, char** argv)
         g_lines = &lines;
         if (open_lines(lines, prefix)) {
             benchmark::Initialize(&argc, argv);
-            RatioReporter reporter;
+            bench_support::RunTimes reporter;
             benchmark::RunSpecifiedBenchmarks(&reporter);
-            reporter.print_ratios();
+            print_ratios(reporter);
             benchmark::Shutdown();
         } else {
             std::fprintf(stderr, "bench_serial: no pseudo-terminal to measure on\n");

@@ -8,6 +8,8 @@
 #include "quillbox.h"
 #include "quillbox/frame/ModuleLifecycle.h"
 
+#include "support/SampleText.h"
+
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -16,23 +18,7 @@
 
 namespace {
 
-constexpr int kTextLength = 32000;
-
-const std::string& sample_text()
-{
-    static const std::string text = [] {
-        const char* words[] = {"alpha", "bravo", "delta", "echo", "lima", "bd", "x12", "node_7", "file.tar.gz",
-                               "-3.25", "42", "x@9@", "name.txt", "board", "bid", "(a|b)", "k=v;", "Quill"};
-        std::mt19937 rng(1991u);
-        std::uniform_int_distribution<int> pick(0, int(std::size(words)) - 1);
-        std::string out;
-        while (int(out.size()) < kTextLength)
-            out += std::string(words[pick(rng)]) + ((out.size() % 70) < 8 ? "\n" : " ");
-        out.resize(kTextLength);
-        return out;
-    }();
-    return text;
-}
+using bench_support::sample_text;
 
 struct Case {
     const char* name;

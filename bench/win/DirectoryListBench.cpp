@@ -7,13 +7,14 @@
 #include "win/kernel/kernel.h"
 #include "win/user/user.h"
 
+#include "support/RunTimes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
 namespace {
@@ -55,27 +56,13 @@ void BM_DlgDirListLongNames(benchmark::State& state) { list_directory(state, "C:
 BENCHMARK(BM_DlgDirListShortNames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DlgDirListLongNames)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void print_ratio() const
-    {
-        auto time = [&](const char* name) { auto it = m_times.find(name); return it == m_times.end() ? 0.0 : it->second; };
-        const double short_names = time("BM_DlgDirListShortNames");
-        if (short_names > 0)
-            std::printf("\nDlgDirList of %d files, long names / 8.3 names = %.2f (under 2 expected)\n", kFiles,
-                        time("BM_DlgDirListLongNames") / short_names);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
+void print_ratio(const bench_support::RunTimes& times)
+{
+    const double short_names = times.last("BM_DlgDirListShortNames");
+    if (short_names > 0)
+        std::printf("\nDlgDirList of %d files, long names / 8.3 names = %.2f (under 2 expected)\n", kFiles,
+                    times.last("BM_DlgDirListLongNames") / short_names);
+}
 
 } // namespace
 
@@ -90,9 +77,9 @@ int main(int argc, char** argv)
     make_files(dos_to_host_path("C:\\LONG"), "long file name %05d of the listing.txt");
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench_support::RunTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratio();
+    print_ratio(reporter);
     std::error_code ignored;
     std::filesystem::remove_all(prefix, ignored);
     return 0;

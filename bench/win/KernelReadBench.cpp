@@ -5,6 +5,8 @@
 // The ratios are printed after the runs.
 #include "win/windows.h"
 
+#include "support/RunTimes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -14,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
 namespace {
@@ -71,30 +72,16 @@ BENCHMARK(read_with_lread)->Unit(benchmark::kMillisecond);
 BENCHMARK(read_with_read2)->Unit(benchmark::kMillisecond);
 BENCHMARK(read_with_ifstream)->Unit(benchmark::kMillisecond);
 
-// Remembers each run's time per iteration, to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void print_ratios() const
-    {
-        auto time = [&](const char* name) { auto it = m_times.find(name); return it == m_times.end() ? 0.0 : it->second; };
-        double lread = time("read_with_lread");
-        if (lread <= 0)
-            return;
-        std::printf("\n512-byte reads of a 100 MB file, time relative to _lread:\n");
-        std::printf("  read(2) / _lread     = %.2f\n", time("read_with_read2") / lread);
-        std::printf("  ifstream / _lread    = %.2f\n", time("read_with_ifstream") / lread);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
+// The ratios of the readers, from the times of one run.
+void print_ratios(const bench_support::RunTimes& times)
+{
+    const double lread = times.last("read_with_lread");
+    if (lread <= 0)
+        return;
+    std::printf("\n512-byte reads of a 100 MB file, time relative to _lread:\n");
+    std::printf("  read(2) / _lread     = %.2f\n", times.last("read_with_read2") / lread);
+    std::printf("  ifstream / _lread    = %.2f\n", times.last("read_with_ifstream") / lread);
+}
 
 } // namespace
 
@@ -116,9 +103,9 @@ int main(int argc, char** argv)
     }
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench_support::RunTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratios();
+    print_ratios(reporter);
     benchmark::Shutdown();
 
     std::error_code ignored;
