@@ -1,5 +1,7 @@
 #include "win/display/SdlLoader.h"
 
+#include "win/kernel/LayerFolder.h"
+
 #include <dlfcn.h>
 
 namespace win::display {
@@ -10,25 +12,13 @@ constexpr const char* kEntry = "quillbox_create_sdl_backend";
 
 using CreateBackend = Backend* (*)();
 
-// The folder this layer was loaded from: the backend is installed beside it,
-// in the build tree as after installation.
-std::string folder_of_this_layer()
-{
-    Dl_info info {};
-    if (!dladdr(reinterpret_cast<void*>(&create_sdl_backend), &info) || !info.dli_fname)
-        return ".";
-    std::string path = info.dli_fname;
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
 // The entry of the backend's object, opened once; null with dlerror's message.
 CreateBackend load_entry(std::string& error)
 {
     static CreateBackend entry = nullptr;
     if (entry)
         return entry;
-    const std::string path = folder_of_this_layer() + "/" + kSharedObject;
+    const std::string path = layer_folder() + "/" + kSharedObject;
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         error = std::string("the SDL2 display could not start: ") + dlerror();

@@ -5,6 +5,7 @@
 // module that the dynamic linker loaded with the program and one that
 // LoadLibrary opened are known the same way. Handles are 16-bit, above 32, and
 // never reused, so a handle of an unloaded module stays invalid.
+#include "win/kernel/LayerFolder.h"
 #include "win/kernel/kernel.h"
 
 #include <dlfcn.h>
@@ -82,16 +83,6 @@ bool is_file(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string folder_of_this_layer()
-{
-    Dl_info info {};
-    if (!dladdr(reinterpret_cast<void*>(&module_usage), &info) || !info.dli_fname)
-        return ".";
-    std::string path = info.dli_fname;
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
 // The shared object of a module on the module path, or empty.
 std::string shared_object_for(const std::string& module_name)
 {
@@ -101,7 +92,7 @@ std::string shared_object_for(const std::string& module_name)
     file += ".so";
     std::string path = system_setting("Modules", "Path");
     if (path.empty())
-        path = folder_of_this_layer();
+        path = layer_folder();
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find(':', start);
