@@ -1,16 +1,14 @@
-// PostgreSQL tables through libpq, with the same queries as SQLite's:
-//
-//   postgresql://[user@]host[:port]/db?table=NAME     (a URI)
-//   host=... dbname=... table=NAME                    (a connection string)
-//
-// "table" is taken out before libpq reads the rest. A password never comes
-// from the target (which is a command-line argument): libpq reads it from
-// PGPASSWORD or ~/.pgpass itself; a target holding one is refused.
+// PostgreSQL tables through libpq, with the same queries as SQLite's, on
+// the targets of PostgresTarget.h: "table" is taken out before libpq reads
+// the rest. A password never comes from the target (which is a command-line
+// argument): libpq reads it from PGPASSWORD or ~/.pgpass itself; a target
+// holding one is refused.
 //
 // Texts travel in the client encoding WIN1252, the host's. Every statement
 // is prepared once and run asynchronously with a deadline: a server that
 // does not answer a request within 5 s, or a closed connection, makes the
 // engine lost, and the lookup ends with a message instead of waiting.
+#include "host/PostgresTarget.h"
 #include "host/SqlSource.h"
 #include "host/TableCopy.h"
 
@@ -29,125 +27,6 @@ constexpr int kRequestSeconds = 5;
 constexpr int kLongWorkSeconds = 600;
 
 using Clock = std::chrono::steady_clock;
-
-bool starts_with_ignoring_case(const std::string& text, const char* prefix)
-{
-    for (size_t i = 0; prefix[i]; ++i)
-        if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
-            return false;
-    return true;
-}
-
-bool is_uri(const std::string& text)
-{
-    return starts_with_ignoring_case(text, "postgresql://") || starts_with_ignoring_case(text, "postgres://");
-}
-
-int hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-}
-
-std::string percent_decoded(const std::string& text)
-{
-    std::string decoded;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hex_digit(text[i + 1]) >= 0 && hex_digit(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(hex_digit(text[i + 1]) * 16 + hex_digit(text[i + 2]));
-            i += 2;
-        } else {
-            decoded += text[i] == '+' ? ' ' : text[i];
-        }
-    }
-    return decoded;
-}
-
-// Splits "table=NAME" off a URI's query; false when there is none.
-bool take_uri_table(std::string& uri, std::string& table)
-{
-    const size_t question = uri.find('?');
-    if (question == std::string::npos)
-        return false;
-    std::string rest;
-    bool found = false;
-    for (size_t start = question + 1; start <= uri.size();) {
-        size_t end = uri.find('&', start);
-        if (end == std::string::npos)
-            end = uri.size();
-        const std::string pair = uri.substr(start, end - start);
-        if (pair.starts_with("table=")) {
-            table = percent_decoded(pair.substr(6));
-            found = true;
-        } else if (!pair.empty()) {
-            rest += (rest.empty() ? "" : "&") + pair;
-        }
-        start = end + 1;
-    }
-    uri = uri.substr(0, question) + (rest.empty() ? "" : "?" + rest);
-    return found;
-}
-
-// One "key = value" of a connection string, value quoted or not.
-struct ConnectionWord {
-    std::string key;
-    std::string value;
-    size_t begin, end; // where it stands in the string
-};
-
-std::vector<ConnectionWord> connection_words(const std::string& text)
-{
-    std::vector<ConnectionWord> words;
-    size_t i = 0;
-    auto blanks = [&] { while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i; };
-    for (blanks(); i < text.size(); blanks()) {
-        ConnectionWord word {"", "", i, i};
-        while (i < text.size() && text[i] != '=' && !std::isspace(static_cast<unsigned char>(text[i])))
-            word.key += text[i++];
-        blanks();
-        if (i >= text.size() || text[i] != '=')
-            return {};
-        ++i;
-        blanks();
-        if (i < text.size() && text[i] == '\'') {
-            for (++i; i < text.size() && text[i] != '\''; ++i)
-                word.value += text[i] == '\\' && i + 1 < text.size() ? text[++i] : text[i];
-            if (i >= text.size())
-                return {};
-            ++i;
-        } else {
-            for (; i < text.size() && !std::isspace(static_cast<unsigned char>(text[i])); ++i)
-                word.value += text[i] == '\\' && i + 1 < text.size() ? text[++i] : text[i];
-        }
-        word.end = i;
-        words.push_back(word);
-    }
-    return words;
-}
-
-bool take_connection_table(std::string& text, std::string& table)
-{
-    for (const ConnectionWord& word : connection_words(text))
-        if (word.key == "table") {
-            table = word.value;
-            text.erase(word.begin, word.end - word.begin);
-            return true;
-        }
-    return false;
-}
-
-// Whether the target carries a password (which would be on a command line).
-bool holds_password(const std::string& target)
-{
-    PQconninfoOption* options = PQconninfoParse(target.c_str(), nullptr);
-    bool found = false;
-    for (PQconninfoOption* option = options; option && option->keyword; ++option)
-        found = found || (std::string(option->keyword) == "password" && option->val && *option->val);
-    PQconninfoFree(options);
-    return found;
-}
 
 bool is_numeric_type(Oid type)
 {
@@ -515,10 +394,8 @@ void quiet_notices(void*, const char*)
 // Connects with the host's defaults first, so that the target overrides them.
 PGconn* connect(const std::string& target, std::string& error)
 {
-    if (holds_password(target)) {
-        error = "the PostgreSQL target holds a password; give it in PGPASSWORD or ~/.pgpass instead";
+    if (refuse_postgresql_password(target, error))
         return nullptr;
-    }
     // An empty target leaves everything to libpq's environment (PGHOST...).
     const bool blank = target.find_first_not_of(" \t\n") == std::string::npos;
     const char* keywords[] = {"connect_timeout", "client_encoding", "application_name", blank ? nullptr : "dbname", nullptr};
@@ -563,39 +440,11 @@ bool write_postgresql_table(TableSource& source, const std::string& target, cons
     return ok;
 }
 
-std::string postgresql_table_target(const std::string& connection, const std::string& table)
-{
-    if (!is_uri(connection)) {
-        std::string quoted;
-        for (char c : table)
-            quoted += c == '\'' || c == '\\' ? std::string("\\") + c : std::string(1, c);
-        return connection + " table='" + quoted + "'";
-    }
-    std::string encoded;
-    for (unsigned char c : table) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%%%02X", c);
-        encoded += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : std::string(hex);
-    }
-    return connection + (connection.find('?') == std::string::npos ? "?" : "&") + "table=" + encoded;
-}
-
-bool is_postgresql_target(const std::string& text)
-{
-    if (is_uri(text))
-        return true;
-    for (const ConnectionWord& word : connection_words(text))
-        if (word.key == "table")
-            return true;
-    return false;
-}
-
 std::unique_ptr<TableSource> open_postgresql_table(const std::string& target, std::string& error,
                                                    const TableOptions& options)
 {
     std::string connection = target, table;
-    if (!(is_uri(connection) ? take_uri_table(connection, table) : take_connection_table(connection, table))
-        || table.empty()) {
+    if (!take_postgresql_table(connection, table) || table.empty()) {
         error = "the PostgreSQL target names no table (table=NAME)";
         return nullptr;
     }
