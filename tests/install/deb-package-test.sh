@@ -15,13 +15,13 @@ deb=$(ls "$work"/package/quillbox_*.deb) || fail "no .deb was written"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libc6 libstdc++6 libsdl2 libfreetype6 libfontconfig1 libpng16-16 libsqlite3-0 pxlib1; do
+for needed in libc6 libstdc++6 libsdl2 libfreetype6 libfontconfig1 libpng16-16 libsqlite3-0 pxlib1 libpq5; do
   case "$depends" in *"$needed"*) ;; *) fail "the package does not depend on $needed" ;; esac
 done
 
 root=$work/root
 dpkg -x "$deb" "$root"
-for file in lib/libquillbox.so lib/libquillbox-win.so lib/libctl3dv2.so include/quillbox.h \
+for file in lib/libquillbox.so lib/libquillbox-win.so lib/libctl3dv2.so lib/libquillbox-tables.so include/quillbox.h \
     lib/pkgconfig/quillbox.pc lib/cmake/Quillbox/QuillboxConfig.cmake bin/quillbox \
     lib/python3/dist-packages/quillbox/__init__.py share/man/man1/quillbox.1 \
     share/bash-completion/completions/quillbox; do
@@ -38,6 +38,10 @@ LD_DEBUG=libs QUILLBOX_PREFIX=$work/qbprefix "$root/usr/bin/quillbox" --prefix "
   call QBSTRINGCOUNT banana an >"$work/call.out" 2>"$work/ld.log" || fail "the unpacked command cannot call the library"
 grep -q "^QBSTRINGCOUNT => 2$" "$work/call.out" || fail "QBSTRINGCOUNT banana an gave: $(cat "$work/call.out")"
 grep -q "calling init: $root/usr/.*/libquillbox.so$" "$work/ld.log" || fail "libquillbox.so did not come from the package"
+
+LD_DEBUG=libs QUILLBOX_PREFIX=$work/qbprefix "$root/usr/bin/quillbox" --prefix "$work/qbprefix" --headless \
+  make-table "$work/sample.db" --records 3 2>"$work/ld.log" || fail "the unpacked command cannot write a Paradox table"
+grep -q "calling init: $root/usr/.*/libquillbox-tables.so$" "$work/ld.log" || fail "libquillbox-tables.so did not come from the package"
 
 cmake -S "$hello" -B "$work/hello" -G "$generator" -DCMAKE_C_COMPILER="$cc" -DCMAKE_PREFIX_PATH="$root/usr" \
   >"$work/hello.log" 2>&1 || { cat "$work/hello.log"; fail "configuring hello against the package"; }

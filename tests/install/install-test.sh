@@ -17,7 +17,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
 
 for file in "$libdir/libquillbox.so" "$libdir/libquillbox-win.so" "$libdir/libctl3dv2.so" \
-    "$libdir/libquillbox-win-sdl.so" include/quillbox.h \
+    "$libdir/libquillbox-win-sdl.so" "$libdir/libquillbox-tables.so" include/quillbox.h \
     "$libdir/pkgconfig/quillbox.pc" "$libdir/cmake/Quillbox/QuillboxConfig.cmake" \
     "$libdir/cmake/Quillbox/QuillboxConfigVersion.cmake" bin/quillbox \
     "$libdir/python3/dist-packages/quillbox/__init__.py"; do
@@ -46,6 +46,13 @@ for library in libquillbox-win.so libquillbox.so libctl3dv2.so; do
     *) fail "$library was not loaded from the prefix: ${loaded:-not loaded}" ;;
   esac
 done
+
+# The table sources' object is opened from the prefix too, the first time a
+# Paradox table is written.
+QUILLBOX_PREFIX=$work/qbprefix LD_DEBUG=libs "$prefix/bin/quillbox" --prefix "$work/qbprefix" --headless \
+  make-table "$work/sample.db" --records 3 2>"$work/ld.log" || fail "make-table in the prefix"
+grep -q "calling init: $prefix/.*/libquillbox-tables.so\$" "$work/ld.log" ||
+  fail "libquillbox-tables.so was not loaded from the prefix: $(grep -o 'calling init: .*/libquillbox-tables.so' "$work/ld.log")"
 
 expected="greeting = Hello, world
 count of o = 2"
