@@ -1,4 +1,5 @@
 #include "cli/commands/DialogCommand.h"
+#include "cli/commands/StandardStreams.h"
 
 #include "script/caller/CallArgument.h"
 #include "script/OutsideText.h"
@@ -19,7 +20,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <sstream>
 #include <unistd.h>
@@ -108,7 +108,7 @@ bool read_standard_input_items(DialogRequest& request, std::string& error)
 {
     if (isatty(STDIN_FILENO))
         return true;
-    const std::string all((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    const std::string all = read_standard_input();
     std::string text;
     if (!script::ansi_lines_from_outside(all, "standard input", text, error))
         return false;

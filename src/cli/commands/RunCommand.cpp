@@ -1,11 +1,11 @@
 // quillbox run SCRIPT
 #include "cli/commands/Commands.h"
+#include "cli/commands/StandardStreams.h"
 #include "script/ScriptRunner.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 
 namespace cli {
 
@@ -21,10 +21,10 @@ int run_script(const GlobalOptions&, const std::vector<std::string>& arguments)
         std::fprintf(stderr, "quillbox run: cannot read the script %s\n", arguments[0].c_str());
         return kExitError;
     }
-    script::ScriptRunner runner(std::cout);
+    script::ScriptRunner runner(standard_output());
     if (runner.run_file(arguments[0]))
         return kExitOk;
-    std::cout.flush();
+    standard_output().flush();
     std::fprintf(stderr, "quillbox run: %s\n", runner.failure().c_str());
     return kExitCancel;
 }

@@ -2,14 +2,13 @@
 // from the shell.
 #include "cli/commands/Commands.h"
 #include "cli/commands/DialogCommand.h"
+#include "cli/commands/StandardStreams.h"
 #include "script/OutsideText.h"
 #include "win/kernel/CodePage1252.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
-#include <iterator>
 
 namespace cli {
 namespace {
@@ -83,7 +82,7 @@ bool parse_text_request(const std::vector<std::string>& arguments, TextRequest& 
             return fail("unknown option " + word);
         } else if (word == "-") {
             // The text from standard input, without its last line end.
-            std::string all((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+            std::string all = read_standard_input();
             if (!all.empty() && all.back() == '\n')
                 all.pop_back();
             if (!operand(all, "standard input", true, request))

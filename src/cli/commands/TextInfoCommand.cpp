@@ -6,11 +6,11 @@
 #include "cli/commands/Commands.h"
 #include "cli/commands/DialogCommand.h"
 #include "cli/commands/LinuxPaths.h"
+#include "cli/commands/StandardStreams.h"
 #include "script/OutsideText.h"
 #include "win/user/LayerControl.h"
 
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <unistd.h>
 
@@ -97,7 +97,7 @@ bool text_to_view(const DialogRequest& request, std::string& text, std::string& 
         }
         utf8.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     } else if (!isatty(STDIN_FILENO)) {
-        utf8.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        utf8 = read_standard_input();
     }
     std::string ansi;
     if (!script::ansi_lines_from_outside(utf8, source, ansi, error))

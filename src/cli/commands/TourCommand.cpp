@@ -2,13 +2,14 @@
 // driven by the robot. On a display it plays at a person's pace; headless it
 // writes a picture before every step into a folder, and the transcript.
 #include "cli/commands/Commands.h"
+#include "cli/commands/StandardStreams.h"
 #include "script/ScriptRunner.h"
 #include "win/display/display.h"
 #include "win/kernel/AtomicFile.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
+#include <ostream>
 #include <sstream>
 
 namespace cli {
@@ -66,7 +67,7 @@ int run_tour(const GlobalOptions& options, const std::vector<std::string>& argum
     // The transcript file is written whole at the end, the way every file is
     // (a link followed, a pipe written in place, a folder refused).
     std::ostringstream file;
-    TeeBuffer tee(std::cout.rdbuf(), file.rdbuf());
+    TeeBuffer tee(standard_output().rdbuf(), file.rdbuf());
     std::ostream transcript(&tee);
 
     script::PlayOptions play;

@@ -20,10 +20,16 @@ namespace {
 constexpr int16_t kReaderCount = 10;
 
 struct TextFileReaders {
+    // Provided (not defaulted), so that building the table at module start
+    // leaves the line buffer as it is instead of zeroing it: it is written
+    // before every return, and zeroing its 32 KB would touch eight pages in
+    // every program that loads the module.
+    TextFileReaders() {}
+
     std::array<LineReader, kReaderCount> readers;
     // The line last returned by QBTEXTREADLINE, NUL-terminated. A plain
     // buffer of the longest line: it only ever holds a copy.
-    std::array<char, TextString::kMaxLength + 1> line {};
+    std::array<char, TextString::kMaxLength + 1> line;
 };
 
 constinit ModuleObject<TextFileReaders> g_text_files;
