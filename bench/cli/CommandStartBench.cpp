@@ -4,6 +4,10 @@
 // `quillbox entry` that a robot answers by pressing Enter at once (fonts,
 // templates and the first paint on top). Each iteration spawns the program
 // and waits for it; ratios.py turns a JSON run into the ratios.
+//
+// QUILLBOX_BASELINE_COMMAND names another build's quillbox (an earlier one,
+// say) whose cases run in the same run, interleaved with these, under
+// names ending in "/baseline": before and after on one machine at one time.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -62,28 +66,35 @@ void BM_True(benchmark::State& state)
 {
     spawn_each_iteration(state, {"/bin/true"});
 }
-BENCHMARK(BM_True)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_CallDebug(benchmark::State& state)
+void BM_CallDebug(benchmark::State& state, const std::string& command)
 {
-    spawn_each_iteration(state, {g_command, "--prefix", prefix(), "call", "QBDEBUG", "5"});
+    spawn_each_iteration(state, {command, "--prefix", prefix(), "call", "QBDEBUG", "5"});
 }
-BENCHMARK(BM_CallDebug)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_CallFloor(benchmark::State& state)
+void BM_CallFloor(benchmark::State& state, const std::string& command)
 {
-    spawn_each_iteration(state, {g_command, "--prefix", prefix(), "call", "QBGETSTRINGVAR", "A"});
+    spawn_each_iteration(state, {command, "--prefix", prefix(), "call", "QBGETSTRINGVAR", "A"});
 }
-BENCHMARK(BM_CallFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_EntryDialogPressingEnter(benchmark::State& state)
+void BM_EntryDialogPressingEnter(benchmark::State& state, const std::string& command)
 {
     const std::string steps = prefix() + "/enter.steps";
     std::ofstream(steps) << "keys \"~\"\n";
-    spawn_each_iteration(state, {g_command, "--prefix", prefix(), "--headless", "entry", "--title", "Name",
+    spawn_each_iteration(state, {command, "--prefix", prefix(), "--headless", "entry", "--title", "Name",
                                  "--script", steps});
 }
-BENCHMARK(BM_EntryDialogPressingEnter)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The command's cases, named with the suffix ("" or "/baseline").
+void register_command(const std::string& command, const std::string& suffix)
+{
+    benchmark::RegisterBenchmark(("BM_CallDebug" + suffix).c_str(), BM_CallDebug, command)
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark(("BM_CallFloor" + suffix).c_str(), BM_CallFloor, command)
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark(("BM_EntryDialogPressingEnter" + suffix).c_str(), BM_EntryDialogPressingEnter, command)
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+}
 
 } // namespace
 
@@ -91,6 +102,10 @@ int main(int argc, char** argv)
 {
     const char* command = std::getenv("QUILLBOX_COMMAND");
     g_command = command ? command : QUILLBOX_COMMAND_PATH;
+    benchmark::RegisterBenchmark("BM_True", BM_True)->Unit(benchmark::kMillisecond)->UseRealTime();
+    register_command(g_command, "");
+    if (const char* baseline = std::getenv("QUILLBOX_BASELINE_COMMAND"); baseline && *baseline)
+        register_command(baseline, "/baseline");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -1,5 +1,6 @@
 # Start-up figures from one JSON run: the median repetition of each process,
-# the call over /bin/true, and what the entry dialog adds to the call.
+# the call over /bin/true, and what the entry dialog adds to the call; for
+# the baseline build too when the run had one (QUILLBOX_BASELINE_COMMAND).
 #   bench_cli --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
 #             --benchmark_format=json > start.json && python3 ratios.py start.json
 import json, statistics, sys
@@ -8,14 +9,22 @@ runs = {}
 for b in d['benchmarks']:
     if b.get('run_type') != 'iteration' or b.get('error_occurred'):
         continue
-    name = b['run_name'].split('/')[0]
+    name = b['run_name'].replace('/real_time', '').split('/repeats')[0]
     runs.setdefault(name, []).append(b['real_time'])  # milliseconds
 median = {name: statistics.median(times) for name, times in runs.items()}
-for name in ['BM_True', 'BM_CallDebug', 'BM_CallFloor', 'BM_EntryDialogPressingEnter']:
-    if name in median:
-        print("%-30s %7.2f ms (median of %d)" % (name, median[name], len(runs[name])))
-true, call, entry = median.get('BM_True'), median.get('BM_CallDebug'), median.get('BM_EntryDialogPressingEnter')
-if true and call:
-    print("call QBDEBUG 5 / /bin/true:    %.2f" % (call / true))
-if call and entry:
-    print("entry pressing Enter - call:   %.2f ms" % (entry - call))
+true = median.get('BM_True')
+if true:
+    print("%-40s %7.2f ms (median of %d)" % ('BM_True', true, len(runs['BM_True'])))
+for suffix, label in [('/baseline', 'baseline'), ('', 'this build')]:
+    names = [n + suffix for n in ['BM_CallDebug', 'BM_CallFloor', 'BM_EntryDialogPressingEnter']]
+    if not any(n in median for n in names):
+        continue
+    print(label + ':')
+    for name in names:
+        if name in median:
+            print("  %-38s %7.2f ms (median of %d)" % (name, median[name], len(runs[name])))
+    call, entry = median.get(names[0]), median.get(names[2])
+    if true and call:
+        print("  call QBDEBUG 5 / /bin/true:    %.2f" % (call / true))
+    if call and entry:
+        print("  entry pressing Enter - call:   %.2f ms" % (entry - call))
