@@ -22,7 +22,8 @@
     F(FcInitLoadConfigAndFonts) F(FcConfigDestroy) F(FcConfigSubstitute) F(FcDefaultSubstitute) F(FcFontMatch) \
     F(FcFontList) F(FcFontSetDestroy) F(FcObjectSetBuild) F(FcObjectSetDestroy) F(FcPatternCreate)             \
     F(FcPatternDestroy) F(FcPatternAddString) F(FcPatternAddInteger) F(FcPatternAddBool) F(FcPatternGetString) \
-    F(FcPatternGetInteger) F(FcFreeTypeQuery)
+    F(FcPatternGetInteger) F(FcFreeTypeQuery) F(FcConfigGetConfigFiles) F(FcConfigGetConfigDirs)    \
+    F(FcConfigGetFontDirs) F(FcStrListNext) F(FcStrListDone)
 
 #include "win/kernel/SystemLibrary.h"
 

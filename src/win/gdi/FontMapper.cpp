@@ -3,11 +3,13 @@
 #include "win/gdi/gdi.h"
 
 #include "win/gdi/FontLibraries.h"
+#include "win/gdi/FontMatchCache.h"
+#include "win/kernel/kernel.h"
 
 #include <cctype>
 #include <map>
 #include <memory>
-#include <tuple>
+#include <vector>
 
 namespace win::gdi {
 
@@ -103,6 +105,8 @@ public:
     FontConfig(const FontConfig&) = delete;
     FontConfig& operator=(const FontConfig&) = delete;
 
+    bool loaded() const { return m_config != nullptr; }
+
     // The best file for family. Family: only a file of that family.
     // NotDefault: also a file that the configuration substitutes for it
     // (its metric aliases, its generic families), but not the default that
@@ -120,6 +124,25 @@ public:
                 return std::nullopt;
         }
         return to_match(font.get());
+    }
+
+    // The files and folders the configuration was read from and the font
+    // folders it scanned: what its answers depend on.
+    std::vector<std::string> sources() const
+    {
+        std::vector<std::string> paths;
+        if (!m_config)
+            return paths;
+        for (FcStrList* list : {fontconfig()->FcConfigGetConfigFiles(m_config),
+                                fontconfig()->FcConfigGetConfigDirs(m_config),
+                                fontconfig()->FcConfigGetFontDirs(m_config)}) {
+            if (!list)
+                continue;
+            while (FcChar8* path = fontconfig()->FcStrListNext(list))
+                paths.emplace_back(reinterpret_cast<const char*>(path));
+            fontconfig()->FcStrListDone(list);
+        }
+        return paths;
     }
 
 private:
@@ -185,7 +208,35 @@ std::optional<FontFileMatch> resolve(std::string_view face, bool bold, bool ital
     return config.match("sans-serif", bold, italic, Accept::Anything);
 }
 
+// The record of earlier answers, read once per process.
+FontMatchCache& remembered()
+{
+    static FontMatchCache record = FontMatchCache::load(font_record_path());
+    return record;
+}
+
+std::optional<FontFileMatch> remembered_or_resolved(const FontRequestKey& key, std::string_view face,
+                                                    BYTE pitch_and_family)
+{
+    if (const std::optional<FontFileMatch>* answer = remembered().find(key))
+        return *answer;
+    std::optional<FontFileMatch> match = resolve(face, key.bold, key.italic, pitch_and_family);
+    const FontConfig& config = font_config();
+    if (config.loaded()) {
+        std::vector<std::string> dependencies = config.sources();
+        for (std::string& location : user_font_locations())
+            dependencies.push_back(std::move(location));
+        remembered().remember(key, match, dependencies, font_record_path());
+    }
+    return match;
+}
+
 } // namespace
+
+std::string font_record_path()
+{
+    return prefix_directory() + "/cache/fonts";
+}
 
 std::string_view aliased_family(std::string_view face)
 {
@@ -198,12 +249,11 @@ std::string_view aliased_family(std::string_view face)
 
 std::optional<FontFileMatch> match_font_file(std::string_view face, bool bold, bool italic, BYTE pitch_and_family)
 {
-    using Key = std::tuple<std::string, bool, bool, BYTE>;
-    static std::map<Key, std::optional<FontFileMatch>> cache;
-    Key key{lower(face), bold, italic, face.empty() ? pitch_and_family : BYTE(0)};
-    auto found = cache.find(key);
-    if (found == cache.end())
-        found = cache.emplace(key, resolve(face, bold, italic, pitch_and_family)).first;
+    static std::map<FontRequestKey, std::optional<FontFileMatch>> answers;
+    FontRequestKey key{lower(face), bold, italic, face.empty() ? pitch_and_family : BYTE(0)};
+    auto found = answers.find(key);
+    if (found == answers.end())
+        found = answers.emplace(key, remembered_or_resolved(key, face, pitch_and_family)).first;
     return found->second;
 }
 

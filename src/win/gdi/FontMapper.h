@@ -8,7 +8,9 @@
 // such as "serif"), unless the match is merely fontconfig's default for a
 // name it does not know; else DejaVu Sans; else whatever fontconfig offers
 // for sans-serif. Results are cached by request, since a fontconfig match
-// costs far more than a measurement.
+// costs far more than a measurement, and kept in the prefix for the next
+// process while fontconfig's configuration and fonts stay as they were
+// (FontMatchCache.h).
 #pragma once
 
 #include "win/types.h"
@@ -31,6 +33,9 @@ struct FontFileMatch {
 // The face file for a request; nullopt only when fontconfig has no font at
 // all. An empty face takes the default family for pitch_and_family.
 std::optional<FontFileMatch> match_font_file(std::string_view face, bool bold, bool italic, BYTE pitch_and_family);
+
+// Where the prefix keeps the answers of earlier processes.
+std::string font_record_path();
 
 // The family our alias table gives a Windows face name, or empty when the
 // table has none (compared ignoring case).
