@@ -5,9 +5,12 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 jobs=$(nproc)
+# A test that hangs fails after five minutes instead of holding the run (the
+# slowest takes seconds; tests that need longer set their own TIMEOUT).
+per_test=(--timeout 300)
 
 configure_and_build "$QUILLBOX_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLBOX_WERROR=ON
-ctest --test-dir "$QUILLBOX_BUILD" --output-on-failure -j "$jobs" -LE load
+ctest --test-dir "$QUILLBOX_BUILD" --output-on-failure -j "$jobs" "${per_test[@]}" -LE load
 # The load test (many lookup hosts on one large database table), once.
 ctest --test-dir "$QUILLBOX_BUILD" --output-on-failure -V -L load
 
@@ -15,7 +18,7 @@ sanitized=${QUILLBOX_BUILD}-sanitize
 configure_and_build "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DQUILLBOX_WERROR=ON -DQUILLBOX_SANITIZE=ON -DQUILLBOX_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$QUILLBOX_ROOT/tests/support/leaks.supp:print_suppressions=0 \
-  ctest --test-dir "$sanitized" --output-on-failure -j "$jobs" -LE load
+  ctest --test-dir "$sanitized" --output-on-failure -j "$jobs" "${per_test[@]}" -LE load
 
 # Every fuzzer runs briefly on its seed corpus (new inputs go to a scratch
 # folder, never into the repository).

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -26,12 +27,24 @@ std::string read_all(const std::string& path)
     return text.str();
 }
 
+// Sends the signal and reaps the child. A window manager can miss a
+// SIGTERM that comes while it is still starting (it was seen to sleep on
+// in its main loop, holding the test until CI's limit), so a child still
+// there after a grace period is killed.
 void stop_child(pid_t& pid, int signal_number)
 {
     if (pid <= 0)
         return;
     kill(pid, signal_number);
-    waitpid(pid, nullptr, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (waitpid(pid, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     pid = -1;
 }
 
