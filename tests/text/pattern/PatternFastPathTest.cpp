@@ -1,8 +1,9 @@
 // The search shortcuts against the plain reference backtracker on texts long
 // enough to cross the start filter's windows (1024 starts) and the vector
 // kernels' blocks (32 and 64 characters): the filter rows, the leading
-// literals compared at once, the runs read off the filter's bits, and the
-// memo switched on by failed attempts. Each kernel set this processor runs
+// literals compared at once, the runs read off the filter's bits, the
+// attempts answered without backtracking (the direct shape), and the memo
+// switched on by failed attempts. Each kernel set this processor runs
 // is checked, and the character rows against their definition.
 #include "text/pattern/PatternTestSupport.h"
 #include "text/pattern/ReferenceMatcher.h"
@@ -239,6 +240,121 @@ TEST(PatternFastPath, ClassStopsMatchExactlyTheCharactersOutside)
         for (int c = 0; stop.usable && c < 256; ++c)
             EXPECT_EQ(quillbox::text_scan::matches(stop.probe, uint8_t(c)), !table.has(uint8_t(c))) << c;
     }
+}
+
+// --- The direct shape: prefix, run, closing literal, tag marks --------------------------
+
+// Which programs take the direct path, per case: the agreement tests below
+// only prove it where it is taken.
+TEST(PatternDirectPath, TakenOnlyWhereOnePathDecides)
+{
+    struct Row {
+        const char* pattern;
+        bool sensitive;
+        bool insensitive;
+    };
+    const Row rows[] = {
+        {"(@[^)]*@)", true, true},    {"x@[0-9]+@", true, true},  {"file\\.tar\\.gz", true, true},
+        {"\\.@.*@", true, true},      {"aa*b", true, true},       {"q[^u]*u", true, false}, // [^u] holds 'U'
+        {"(@[^)]*@)$", false, false}, {"b.*d", false, false},     {"[0-9]+", false, false}, // no prefix
+        {"a[a-z]*z", false, false},   {"ab?c", false, false},     {"a@b", false, false},
+        {"^ab", false, false},        {"a*b", false, false},      {"a[^)]*)x", false, false},
+    };
+    for (const Row& row : rows) {
+        Pattern pattern(row.pattern);
+        ASSERT_FALSE(pattern.in_error()) << row.pattern;
+        PatternProgram program(pattern.node_string());
+        EXPECT_EQ(program.direct_path(true).usable, row.sensitive) << row.pattern;
+        EXPECT_EQ(program.direct_path(false).usable, row.insensitive) << row.pattern;
+    }
+}
+
+// Texts for the direct shape: nested and unclosed openings, runs longer than
+// the short loop, the class's other outside character 0xA9 (")" under its
+// low seven bits), letters of both cases and 1252 letters that never fold.
+std::string bracket_text(uint32_t seed, int length)
+{
+    const char* words[] = {"(a|b)", "()", "((x)", "(", ")", "(\xA9)", "(abcdefghijklmnopqrstu)", "Q\xC4u", "qU",
+                           "quIll", "\xE4\xC4", "x12", "x", "aab", "AAB", "name.txt", ".", "\n"};
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> pick(0, int(std::size(words)) - 1);
+    std::string text;
+    while (int(text.size()) < length)
+        text += words[pick(rng)];
+    text.resize(size_t(length));
+    return text;
+}
+
+TEST(PatternDirectPath, AgreesWithReference)
+{
+    const char* const patterns[] = {
+        "(@[^)]*@)", "(@[^)]+@)", "(@@[^)]*)", "(@[^)]*)@", "(@[^)]*@)@", "@(", "(@", "x@[0-9]+@", "x[0-9]*",
+        "\\.@.*@",   "aa*b",      "q[^u]*u",   "quill",     "(a|b)",      "(",  "\\xE4",
+    };
+    for_each_kernel_set([&] {
+        for (int length : {40, 200, 1100}) {
+            const std::string text = bracket_text(uint32_t(length), length);
+            for (const char* p : patterns) {
+                for (bool case_sensitive : {true, false}) {
+                    expect_agreement(p, text, case_sensitive);
+                    Pattern pattern(p);
+                    reference::Matcher expected(pattern.node_string(), text, case_sensitive);
+                    for (int last : {length - 1, length / 2, 7}) {
+                        const reference::Match want = expected.reverse_search(last);
+                        const quillbox::PatternMatch got =
+                            pattern.reverse_search(subject(text, case_sensitive), int16_t(last));
+                        EXPECT_EQ(got.position, want.position) << p << " reverse from " << last;
+                        EXPECT_EQ(got.length, want.length) << p << " reverse from " << last;
+                    }
+                }
+            }
+        }
+    });
+}
+
+// The answers themselves, where each part of the path decides.
+TEST(PatternDirectPath, ReportsTheTaggedPartOfItsOnePath)
+{
+    struct Row {
+        const char* pattern;
+        const char* text;
+        int position;
+        int length;
+        int count;
+    };
+    const Row rows[] = {
+        {"(@[^)]*@)", "f(ab) (c)", 2, 2, 2},
+        {"(@[^)]*@)", "(()", 1, 1, 1},        // the inner opening is part of the run
+        {"(@[^)]*@)", "(a\xA9)", -1, 0, 0},   // 0xA9 is outside the class and is not ")"
+        {"(@[^)]*@)", "(abc", -1, 0, 0},      // the run reaches the end
+        {"(@[^)]+@)", "()(x)", 3, 1, 1},      // a plus needs one character
+        {"(@[^)]*)@", "z(ab)", 2, 3, 1},      // the end mark after the closing literal
+        {"(@@[^)]*)", "(ab)", 1, 0, 1},       // an empty part; the count resumes after it
+        {"a[b]*c", "abac", 2, 2, 1},          // a start just after the run of a failed one
+    };
+    for_each_kernel_set([&] {
+        for (const Row& row : rows) {
+            Pattern pattern(row.pattern);
+            const quillbox::PatternMatch match = pattern.search(subject(row.text), 0);
+            EXPECT_EQ(match.position, row.position) << row.pattern << " in " << row.text;
+            EXPECT_EQ(match.length, row.length) << row.pattern << " in " << row.text;
+            EXPECT_EQ(pattern.count(subject(row.text), 0), row.count) << row.pattern << " in " << row.text;
+        }
+    });
+}
+
+// Openings without a closing: every start reaches the same run end, which
+// must still give the reference's answer (the run is measured once).
+TEST(PatternDirectPath, UnclosedOpeningsShareOneRun)
+{
+    std::string text(3000, '(');
+    text += "a)";
+    Pattern pattern("(@[^)]*@)");
+    EXPECT_EQ(pattern.count(subject(text), 0), 1);
+    EXPECT_EQ(pattern.search(subject(text), 5).position, 6);
+    EXPECT_EQ(pattern.search(subject(text), 5).length, int(text.size()) - 7);
+    text.pop_back();
+    EXPECT_EQ(pattern.count(subject(text), 0), 0);
 }
 
 // --- Character rows against their definition ----------------------------------------

@@ -63,6 +63,14 @@ PatternMatcher::PatternMatcher(const PatternProgram& program, PatternSubject sub
         m_leading_run_step = &m_steps[m_leading_closure];
     m_prefix = program.literal_prefix().data();
     m_prefix_length = int32_t(program.literal_prefix().size());
+    if (const DirectPath& direct = program.direct_path(m_case_sensitive); direct.usable) {
+        // The filter's rows test a short prefix whole (and what follows it);
+        // a longer one the literal search finds faster.
+        m_direct = &direct;
+        if (!m_filter.active() || int32_t(program.filter_rows(m_case_sensitive).size()) < m_prefix_length)
+            m_prefix_finder.emplace(m_prefix, m_prefix_length,
+                                    m_case_sensitive ? text_search::Case::Sensitive : text_search::Case::Insensitive);
+    }
     if (m_budget == 0 && program.closure_count() > 0)
         switch_memo_on(0);
 }
@@ -360,6 +368,8 @@ inline void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match
         if (!equal)
             return false;
     }
+    if (m_direct)
+        return direct_attempt(q);
     // The path's state lives in locals, which the compiler keeps in registers.
     Walk w {prefix, q + prefix, 0, TagState {}};
     for (;;) {
@@ -371,6 +381,115 @@ inline void PatternMatcher::report(int32_t q, int32_t start, PatternMatch& match
         if (!backtrack(w))
             return false;
     }
+}
+
+// The end of the direct shape's run from from on. Runs are remembered as
+// the closures' are (the direct shape has one closure, number 0), so that a
+// start inside a run already measured costs no rescan.
+[[gnu::always_inline]] inline int32_t PatternMatcher::direct_run_end(int32_t from)
+{
+    Run& run = m_runs[0];
+    if (from >= run.start && from <= run.end)
+        return run.end;
+    const int32_t limit = from < run.start ? run.start : m_length;
+    const uint8_t* member = m_direct->run_members.member;
+    int32_t p = from;
+    // Short runs are the common case, where a call costs more than the loop.
+    const int32_t short_end = std::min(limit, p + kShortRun);
+    while (p < short_end && member[m_text[p]])
+        ++p;
+    if (p == short_end && p < limit) {
+        if (m_direct->stop_usable) {
+            p = text_scan::find_probe(m_text, p, limit, m_direct->run_stop);
+            p = p < 0 ? limit : p;
+        } else {
+            while (p < limit && member[m_text[p]])
+                ++p;
+        }
+    }
+    if (from < run.start && p == run.start)
+        run.start = from;
+    else
+        run = {from, p};
+    return run.end;
+}
+
+// The one path of an attempt of the direct shape at q, whose prefix has
+// matched: the run to its first non-member, then the closing literal there.
+[[gnu::always_inline]] inline bool PatternMatcher::direct_attempt(int32_t q)
+{
+    const DirectPath& direct = *m_direct;
+    const int32_t after_prefix = q + m_prefix_length;
+    int32_t position = after_prefix;
+    if (direct.has_run) {
+        position = direct_run_end(after_prefix);
+        if (direct.plus && position == after_prefix)
+            return false;
+    }
+    const int32_t after_run = position;
+    if (direct.has_closing) {
+        if (position >= m_length || (m_text[position] != direct.closing[0] && m_text[position] != direct.closing[1]))
+            return false;
+        ++position;
+    }
+    const int32_t places[] = {after_prefix, after_run, position};
+    const DirectTags& tags = direct.tags;
+    m_tags = TagState {places[int(tags.open_start)], places[int(tags.pair_start)], places[int(tags.pair_end)] - 1,
+                       tags.open, tags.paired};
+    m_position = position;
+    return true;
+}
+
+// The next occurrence of the prefix that starts in from..last, or -1.
+[[gnu::always_inline]] inline int32_t PatternMatcher::next_prefix(int32_t from, int32_t last)
+{
+    if (!m_prefix_finder) {
+        const int32_t q = m_filter.next(from, last);
+        return q <= last ? q : -1;
+    }
+    const int32_t at = m_prefix_finder->next(reinterpret_cast<const char*>(m_text), m_length, from);
+    return at <= last ? at : -1;
+}
+
+// The search of the direct shape: from one occurrence of the prefix to the
+// next, each answered by its one path.
+bool PatternMatcher::find_direct(int32_t from, PatternMatch& match)
+{
+    const int32_t last = std::min(m_length - 1, last_useful_start());
+    for (int32_t q = from; q <= last; ++q) {
+        q = next_prefix(q, last);
+        if (q < 0)
+            return false;
+        if (direct_attempt(q)) {
+            report(q, from, match);
+            ++m_matches;
+            return true;
+        }
+    }
+    return false;
+}
+
+// count for the direct shape, in one loop: each match is reported as
+// report() would and the next search resumes where count() resumes it. A
+// match consumes its prefix, so its end is never before its search's start.
+int32_t PatternMatcher::count_direct(int32_t from, int32_t limit)
+{
+    const int32_t last = std::min(m_length - 1, last_useful_start());
+    int32_t matches = 0;
+    for (int32_t q = from; matches < limit && q <= last;) {
+        q = next_prefix(q, last);
+        if (q < 0)
+            break;
+        if (!direct_attempt(q)) {
+            ++q;
+            continue;
+        }
+        ++matches;
+        ++m_matches;
+        q = m_tags.paired ? m_tags.pair_start + std::max(m_tags.pair_end - m_tags.pair_start + 1, 1)
+                          : std::max(m_position, q + 1);
+    }
+    return matches;
 }
 
 // Search (from a start position s):
@@ -397,6 +516,8 @@ bool PatternMatcher::find(int32_t from, PatternMatch& match)
         match = {int16_t(from), 1, int16_t(from)};
         return true;
     }
+    if (m_direct && !m_memo.active())
+        return find_direct(from, match);
     int32_t last = std::min(m_anchored ? from : m_length - 1, last_useful_start());
     const bool filtered = m_filter.active() && !m_anchored;
     for (int32_t q = from; q <= last; ++q) {
@@ -432,6 +553,8 @@ bool PatternMatcher::find(int32_t from, PatternMatch& match)
 // again, with length 1 or, for tags, without end.
 int32_t PatternMatcher::count(int32_t from, int32_t limit)
 {
+    if (m_direct && !m_memo.active() && from >= 0 && from <= m_length)
+        return count_direct(from, limit);
     int32_t matches = 0;
     PatternMatch match;
     while (matches < limit && find(from, match)) {

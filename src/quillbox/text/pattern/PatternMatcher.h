@@ -23,17 +23,21 @@
 // can start (the program's filter rows, PatternStartFilter), none after the last occurrence of a
 // literal every match consumes, none inside the run of a leading closure that
 // has just failed, closures followed by a literal stop only where it stands,
-// and each closure remembers the last run of matches it measured.
+// and each closure remembers the last run of matches it measured. A program
+// of the direct shape (PatternDirectPath.h) has its attempts answered
+// without the walk, and its starts found by a literal search for its prefix.
 //
 // One matcher serves any number of searches over the same, unchanged subject.
 #pragma once
 
+#include "quillbox/text/TextSearch.h"
 #include "quillbox/text/pattern/PatternMatch.h"
 #include "quillbox/text/pattern/PatternMemo.h"
 #include "quillbox/text/pattern/PatternProgram.h"
 #include "quillbox/text/pattern/PatternStartFilter.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quillbox {
@@ -102,6 +106,11 @@ private:
         TagState tags;
     };
     bool attempt(int32_t q, int32_t start);
+    bool find_direct(int32_t from, PatternMatch& match);
+    int32_t count_direct(int32_t from, int32_t limit);
+    int32_t next_prefix(int32_t from, int32_t last);
+    bool direct_attempt(int32_t q);
+    int32_t direct_run_end(int32_t from);
     bool advance(Walk& w, int32_t start);
     bool enter_closure(const PatternStep& step, Walk& w);
     bool backtrack(Walk& w);
@@ -129,6 +138,8 @@ private:
     const PatternStep* m_leading_run_step = nullptr; // its runs end where the filter's bits do
     const char* m_prefix;                 // see PatternProgram::literal_prefix
     int32_t m_prefix_length;
+    const DirectPath* m_direct = nullptr;    // when the program has the direct shape
+    std::optional<text_search::Finder> m_prefix_finder; // its starts, unless the filter finds them
 
     // Where the last successful attempt ended, and its tag state.
     int32_t m_position = 0;

@@ -10,6 +10,8 @@ PatternProgram::PatternProgram(std::string_view node_string)
     decode(node_string);
     find_guards();
     find_start_facts(node_string);
+    m_direct_sensitive = direct_path_of(*this, true);
+    m_direct_insensitive = direct_path_of(*this, false);
 }
 
 void PatternProgram::decode(std::string_view nodes)

@@ -8,6 +8,7 @@
 
 #include "quillbox/text/pattern/CharRows.h"
 #include "quillbox/text/pattern/CharTable.h"
+#include "quillbox/text/pattern/PatternDirectPath.h"
 #include "quillbox/text/pattern/PatternNodes.h"
 
 #include <cstddef>
@@ -113,6 +114,12 @@ public:
     const std::string& literal_prefix() const { return m_literal_prefix; }
     // The characters a literal, dot or class step's node matches.
     CharTable node_table(const PatternStep& step, bool case_sensitive) const;
+    // Whether attempts can be answered without backtracking (see
+    // PatternDirectPath.h), for a search of the given case.
+    const DirectPath& direct_path(bool case_sensitive) const
+    {
+        return case_sensitive ? m_direct_sensitive : m_direct_insensitive;
+    }
 
 private:
     void decode(std::string_view nodes);
@@ -141,6 +148,8 @@ private:
     CharTable m_start_insensitive;
     std::vector<FilterRow> m_filter_sensitive;
     std::vector<FilterRow> m_filter_insensitive;
+    DirectPath m_direct_sensitive;
+    DirectPath m_direct_insensitive;
 };
 
 inline bool consumes(const PatternStep& step)
