@@ -304,6 +304,48 @@ TEST(TextStringReference, AgreesOnRandomTexts)
     quillbox::text_scan::select_kernels(KernelSet::Best);
 }
 
+// Needles of three characters or more, whose filter tests a middle
+// character too, planted in texts long enough for the vector kernels' widest
+// steps: at the very start and end, across 64- and 256-byte blocks, in
+// either case. Among them 1252 letters, which never fold: pairs that differ
+// by the case bit as ASCII letters do (0xC4/0xE4) and the characters without
+// such a partner (0xD7/0xF7, 0xDF/0xFF).
+TEST(TextStringReference, AgreesOnPlantedNeedlesAcrossVectorBlocks)
+{
+    const std::string needles[] = {"qzx", "QzX", "qz\xC4x", "\xE4qZ", "ab\xD7y", "\xDFxy\xFF", "a\xF7z", "qzxjvkwq",
+                                   "x1-y"};
+    const auto flip_case = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool letter = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 0xC0;
+        return letter ? static_cast<char>(u ^ 0x20) : c;
+    };
+    Generator g(5);
+    for (const KernelSet set : runnable_kernel_sets()) {
+        quillbox::text_scan::select_kernels(set);
+        for (const std::string& needle : needles) {
+            const int n = static_cast<int>(needle.size());
+            std::string text;
+            for (int i = 0; i < 1100; ++i)
+                text += "abcqxzQXZ\xC4\xE4\xD7\xF7\xDF\xFF"[g.number(0, 14)];
+            for (const int at : {0, 62, 200, 255 - n / 2, 511, 1100 - n}) {
+                std::string planted = needle;
+                for (char& c : planted)
+                    c = g.number(0, 1) ? flip_case(c) : c;
+                text.replace(static_cast<std::size_t>(at), needle.size(), planted);
+            }
+            for (const bool case_insensitive : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "kernels " << static_cast<int>(set) << " needle " << needle
+                                                << (case_insensitive ? " ci" : " cs"));
+                const Subject s{text, case_insensitive, 0};
+                for (const int from : {0, 1, 63, 300, 1000})
+                    EXPECT_EQ(kTextString.find(s, needle, from), kReference.find(s, needle, from)) << from;
+                EXPECT_EQ(kTextString.count(s, needle, 0), kReference.count(s, needle, 0));
+            }
+        }
+    }
+    quillbox::text_scan::select_kernels(KernelSet::Best);
+}
+
 TEST(TextStringReference, AgreesOnLongTextsAtTheLimit)
 {
     // Near 32767 characters, with replacements that grow the text past the

@@ -353,13 +353,61 @@ __attribute__((target("avx512f,avx512bw"))) int32_t find_probe_avx512(const unsi
     return find_probe_avx2(text, i, end, probe);
 }
 
+// Four blocks a step, for find_pair_avx512: from i on, moving i past the
+// blocks it has searched; the first occurrence, or -1. A byte of
+// (c | mask) ^ value is zero exactly where the probe matches c, so the OR of
+// the probes' is zero at the candidates (the first, the last and, with
+// kMiddle, the middle character), and the least byte of four blocks tells at
+// once whether any of them holds one. The last byte read is at
+// last_start + span.
+template <bool kMiddle>
+__attribute__((target("avx512f,avx512bw"))) int32_t find_pair_blocks_512(const unsigned char* text, int32_t& i,
+                                                                         int32_t last_start,
+                                                                         const PairSearch& search) noexcept
+{
+    QB_PAIR_PROBES_512;
+    const __m512i middle_value = _mm512_set1_epi8(static_cast<char>(search.middle.value));
+    const __m512i middle_mask = _mm512_set1_epi8(static_cast<char>(search.middle.mask));
+    const int32_t middle = search.middle_offset;
+#define QB_MISSES_512(at, offset, value, mask)                                                                       \
+    _mm512_ternarylogic_epi32(_mm512_loadu_si512(text + (at) + (offset)), mask, value, 0x56)
+#define QB_BLOCK_MISSES_512(at)                                                                                      \
+    (kMiddle ? _mm512_ternarylogic_epi32(QB_MISSES_512(at, 0, first_value, first_mask),                              \
+                                         QB_MISSES_512(at, span, last_value, last_mask),                             \
+                                         QB_MISSES_512(at, middle, middle_value, middle_mask), 0xFE)                 \
+             : _mm512_or_si512(QB_MISSES_512(at, 0, first_value, first_mask),                                        \
+                               QB_MISSES_512(at, span, last_value, last_mask)))
+    for (; i + 255 <= last_start; i += 256) {
+        const __m512i a = QB_BLOCK_MISSES_512(i);
+        const __m512i b = QB_BLOCK_MISSES_512(i + 64);
+        const __m512i c = QB_BLOCK_MISSES_512(i + 128);
+        const __m512i d = QB_BLOCK_MISSES_512(i + 192);
+        const __m512i least = _mm512_min_epu8(_mm512_min_epu8(a, b), _mm512_min_epu8(c, d));
+        if (_mm512_testn_epi8_mask(least, least) == 0)
+            continue;
+        const __m512i blocks[] = {a, b, c, d};
+        for (int k = 0; k < 4; ++k) {
+            const uint64_t hits = _mm512_testn_epi8_mask(blocks[k], blocks[k]);
+            const int32_t at = hits ? first_verified(text, i + 64 * k, hits, search) : -1;
+            if (at >= 0)
+                return at;
+        }
+    }
+#undef QB_BLOCK_MISSES_512
+#undef QB_MISSES_512
+    return -1;
+}
+
 __attribute__((target("avx512f,avx512bw"))) int32_t find_pair_avx512(const unsigned char* text, int32_t from,
                                                                      int32_t last_start,
                                                                      const PairSearch& search) noexcept
 {
     QB_PAIR_PROBES_512;
     int32_t i = from;
-    // The last byte read is at last_start + span.
+    const int32_t at = search.middle_offset > 0 ? find_pair_blocks_512<true>(text, i, last_start, search)
+                                                : find_pair_blocks_512<false>(text, i, last_start, search);
+    if (at >= 0)
+        return at;
     for (; i + 127 <= last_start; i += 128) {
         const uint64_t low = QB_PAIRS_512(i);
         const uint64_t high = QB_PAIRS_512(i + 64);

@@ -47,13 +47,16 @@ enum class KernelSet { Best, Avx2, Sse2, Plain, Avx512 };
 void select_kernels(KernelSet set) noexcept;
 
 // A needle of two or more characters, filtered by its first and its last
-// character and verified in full.
+// character (and, by the vector kernels that can afford it, a third one in
+// between) and verified in full.
 struct PairSearch {
     Probe first;
     Probe last;
     int32_t span;                // needle length - 1: offset of the last character
     const unsigned char* needle; // the needle itself, span + 1 characters
     bool fold;                   // compare ASCII letters ignoring case
+    Probe middle{};              // the third character, when middle_offset > 0
+    int32_t middle_offset = 0;   // 1..span - 1, or 0 for none
 };
 
 // The first occurrence of the needle starting in [from, last_start], or -1.

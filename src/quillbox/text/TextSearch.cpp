@@ -11,6 +11,7 @@
 
 #include "quillbox/text/TextScan.h"
 
+#include <array>
 #include <cstring>
 
 namespace quillbox::text_search {
@@ -39,6 +40,41 @@ inline bool probe_matches(ProbeCharacter probe, unsigned char c)
     return text_scan::matches(probe, c);
 }
 
+// How often a byte is expected in a host's text, from rare (0) up: lower-case
+// letters by their frequency in English prose, upper-case ones rarer than
+// any of them, blanks the most frequent. Only the order counts.
+constexpr std::array<uint8_t, 256> make_frequency_table()
+{
+    std::array<uint8_t, 256> table{};
+    for (int c = 0x20; c < 0x7f; ++c)
+        table[static_cast<std::size_t>(c)] = 20; // digits and punctuation
+    const char* by_frequency = "zqxjkvbpygfwmucldrhsnioate"; // rare first
+    for (int i = 0; i < 26; ++i) {
+        table[static_cast<unsigned char>(by_frequency[i])] = static_cast<uint8_t>(30 + i);
+        table[static_cast<unsigned char>(by_frequency[i] - 32)] = static_cast<uint8_t>(4 + i / 4);
+    }
+    table[' '] = table['\n'] = table['\t'] = 60;
+    return table;
+}
+constexpr auto kFrequency = make_frequency_table();
+
+// The offset of the rarest character strictly between the first and the
+// last (ignoring case, by its more frequent case), or 0 when there is none.
+int32_t rarest_middle(const char* needle, int32_t length, Case mode)
+{
+    int32_t best = 0;
+    int best_frequency = 1 << 10;
+    for (int32_t i = 1; i + 1 < length; ++i) {
+        const auto c = static_cast<unsigned char>(needle[i]);
+        const int frequency = mode == Case::Insensitive ? kFrequency[kLowerTable[c]] : kFrequency[c];
+        if (frequency < best_frequency) {
+            best = i;
+            best_frequency = frequency;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 Finder::Finder(const char* needle, int32_t needle_length, Case mode) noexcept
@@ -47,6 +83,7 @@ Finder::Finder(const char* needle, int32_t needle_length, Case mode) noexcept
     , m_mode(mode)
     , m_first(probe_for(static_cast<unsigned char>(needle[0]), mode))
     , m_last(probe_for(static_cast<unsigned char>(needle[needle_length - 1]), mode))
+    , m_middle_offset(rarest_middle(needle, needle_length, mode))
 {
 }
 
@@ -80,8 +117,13 @@ int32_t Finder::next(const char* text, int32_t length, int32_t from) noexcept
 
 text_scan::PairSearch Finder::pair_search() const noexcept
 {
-    return {m_first, m_last, m_length - 1, reinterpret_cast<const unsigned char*>(m_needle),
-            m_mode == Case::Insensitive};
+    return {m_first,
+            m_last,
+            m_length - 1,
+            reinterpret_cast<const unsigned char*>(m_needle),
+            m_mode == Case::Insensitive,
+            probe_for(static_cast<unsigned char>(m_needle[m_middle_offset]), m_mode),
+            m_middle_offset};
 }
 
 // Occurrences one by one while they are rare (a jump from one to the next

@@ -55,6 +55,7 @@ private:
     Case m_mode;
     text_scan::Probe m_first;
     text_scan::Probe m_last;
+    int32_t m_middle_offset; // the rarest character between them, or 0
     bool m_dense = false;
     int32_t m_misses = 0;  // false candidates of the first character
     int32_t m_scanned = 0; // bytes passed while looking for them
