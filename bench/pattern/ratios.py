@@ -1,17 +1,22 @@
 # Ratios of the pattern benchmarks from one JSON run: the fastest repetition
-# of each benchmark (least disturbed by other load), each peer's time over
-# the engine's, and the pathological family's growth.
+# of each benchmark (least disturbed by other load), or with --median the
+# median of the repetitions, each peer's time over the engine's, and the
+# pathological family's growth.
 #   bench_pattern --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
-#                 --benchmark_format=json > pattern.json && python3 ratios.py pattern.json
+#                 --benchmark_format=json > pattern.json && python3 ratios.py [--median] pattern.json
 import json, sys
-d = json.load(open(sys.argv[1]))
+median = '--median' in sys.argv[1:]
+d = json.load(open([a for a in sys.argv[1:] if a != '--median'][0]))
 best, counters, failed = {}, {}, set()
 for b in d['benchmarks']:
     name = b['run_name']
     if b.get('error_occurred'):
         failed.add(name)
         continue
-    if b.get('run_type') != 'iteration':
+    if median:
+        if b.get('run_type') != 'aggregate' or b.get('aggregate_name') != 'median':
+            continue
+    elif b.get('run_type') != 'iteration':
         continue
     if b['real_time'] < best.get(name, 1e300):
         best[name] = b['real_time']
