@@ -369,6 +369,16 @@ __attribute__((target("avx512f,avx512bw"))) int32_t find_pair_blocks_512(const u
     const __m512i middle_value = _mm512_set1_epi8(static_cast<char>(search.middle.value));
     const __m512i middle_mask = _mm512_set1_epi8(static_cast<char>(search.middle.mask));
     const int32_t middle = search.middle_offset;
+    // The first character's blocks are read at a line boundary (the others
+    // lie across one anyway); the starts before it by the AVX2 kernel.
+    const auto misaligned = static_cast<int32_t>(reinterpret_cast<uintptr_t>(text + i) & 63);
+    if (misaligned != 0 && i + 255 + 64 <= last_start) {
+        const int32_t before = i + 64 - misaligned;
+        const int32_t at = find_pair_avx2(text, i, before - 1, search);
+        if (at >= 0)
+            return at;
+        i = before;
+    }
 #define QB_MISSES_512(at, offset, value, mask)                                                                       \
     _mm512_ternarylogic_epi32(_mm512_loadu_si512(text + (at) + (offset)), mask, value, 0x56)
 #define QB_BLOCK_MISSES_512(at)                                                                                      \
