@@ -25,7 +25,9 @@
 // has just failed, closures followed by a literal stop only where it stands,
 // and each closure remembers the last run of matches it measured. A program
 // of the direct shape (PatternDirectPath.h) has its attempts answered
-// without the walk, and its starts found by a literal search for its prefix.
+// without the walk, its starts found by the filter (a short prefix) or by
+// the literal search (a longer one), and its searches and counts in loops of
+// their own until the memo is on.
 //
 // One matcher serves any number of searches over the same, unchanged subject.
 #pragma once
