@@ -2,6 +2,7 @@
 // processor has them (chosen once, at first use), and a plain loop elsewhere.
 #include "quillbox/text/TextScan.h"
 
+#include "quillbox/text/ProcessorFeatures.h"
 #include "quillbox/text/TextSearch.h"
 
 #include <algorithm>
@@ -488,10 +489,8 @@ Kernels kernels_for(KernelSet set) noexcept
 {
 #if QUILLBOX_TEXT_SCAN_X86
     if (set == KernelSet::Best) {
-        __builtin_cpu_init();
-        set = __builtin_cpu_supports("avx512bw") ? KernelSet::Avx512
-            : __builtin_cpu_supports("avx2")     ? KernelSet::Avx2
-                                                 : KernelSet::Sse2;
+        const ProcessorFeatures& features = processor_features();
+        set = features.avx512bw ? KernelSet::Avx512 : features.avx2 ? KernelSet::Avx2 : KernelSet::Sse2;
     }
     if (set == KernelSet::Avx512)
         return {&find_probe_avx512, &count_probe_avx2, &find_pair_avx512, &count_pairs_avx512,

@@ -2,6 +2,8 @@
 // (chosen once, at first use).
 #include "quillbox/text/pattern/CharRows.h"
 
+#include "quillbox/text/ProcessorFeatures.h"
+
 #if defined(__x86_64__)
 #define QUILLBOX_CHAR_ROWS_X86 1
 #include <immintrin.h>
@@ -182,8 +184,7 @@ struct Kernels {
 Kernels kernels_for(text_scan::KernelSet set) noexcept
 {
 #if QUILLBOX_CHAR_ROWS_X86
-    __builtin_cpu_init();
-    const bool avx2 = __builtin_cpu_supports("avx2");
+    const bool avx2 = processor_features().avx2;
     if (avx2 && (set == text_scan::KernelSet::Best || set == text_scan::KernelSet::Avx2
                  || set == text_scan::KernelSet::Avx512))
         return {&avx2_forward, &avx2_backward};
