@@ -21,7 +21,8 @@
 // tree's bench-tables by default); PostgreSQL tables go to the server
 // libpq's environment names (the target bench-lookup starts one of its own,
 // kept beside the tables); without one the PostgreSQL cases are left out.
-// QUILLBOX_BENCH_ROWS=10000,100000 measures other sizes.
+// QUILLBOX_BENCH_ROWS=10000,100000 measures other sizes;
+// QUILLBOX_BENCH_FIRST_PAGE=0 leaves the first pages out (only the requests).
 #include "host/HostClasses.h"
 #include "host/HostWindow.h"
 #include "host/LibraryLoader.h"
@@ -316,8 +317,13 @@ int main(int argc, char** argv)
             return 1;
 
     // The first page, from the process's start: with the cache to build and with it built.
-    std::printf("\n%-22s %18s %12s %18s %12s\n", "table", "first page, cold", "peak", "first page, cached", "peak");
+    const char* first_page_setting = std::getenv("QUILLBOX_BENCH_FIRST_PAGE");
+    const bool first_pages = !first_page_setting || std::string(first_page_setting) != "0";
+    if (first_pages)
+        std::printf("\n%-22s %18s %12s %18s %12s\n", "table", "first page, cold", "peak", "first page, cached", "peak");
     for (const TableSpec& spec : specs) {
+        if (!first_pages)
+            break;
         const std::string cold_prefix = folder + "/cold-prefix";
         std::filesystem::remove_all(cold_prefix);
         const FirstPage cold = measure_first_page(self, spec.target, cold_prefix);

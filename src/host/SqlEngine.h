@@ -22,6 +22,10 @@ struct SqlParam {
 
 using SqlRows = std::vector<std::vector<std::string>>;
 
+// The widest spacing of an order's rungs (SqlOrder.h); an engine whose
+// skipped rows cost more than their index entries keeps a denser ladder.
+constexpr uint32_t kRungSpacing = 512;
+
 // How long a statement may take before the server counts as lost.
 enum class Patience { Request, LongWork };
 
@@ -50,6 +54,9 @@ public:
     // Whether numbering the rows of an order in one statement is quick
     // (window functions over an index); else the ladder jumps.
     virtual bool numbers_rows_at_once() const { return false; }
+    // How many records of an order lie between the rungs of its ladder
+    // (SqlOrder.h): a request counts or skips up to that many rows.
+    virtual uint32_t rung_spacing() const { return kRungSpacing; }
     // Whether the engine answers the query from an index, without sorting.
     virtual bool uses_index(const std::string& sql, const std::vector<SqlParam>& params) = 0;
     // The statement that creates the index a field's order needs.

@@ -66,6 +66,7 @@ SqlOrder::SqlOrder(SqlEngine& engine, std::string table, std::string columns, st
     , m_tie(engine.tie_column())
     , m_kind(kind)
     , m_stored(key.empty())
+    , m_spacing(engine.rung_spacing())
 {
 }
 
@@ -97,7 +98,10 @@ uint64_t SqlOrder::count_of(const std::string& sql, const std::vector<SqlParam>&
 
 uint64_t SqlOrder::count_equal(const Rung& rung, uint64_t limit)
 {
-    return count_of("SELECT count(*) FROM (SELECT 1" + equal_part() + " LIMIT "
+    // Ordered as the index is, so that the plan a prepared statement keeps
+    // for any limit walks the index and stops, instead of gathering the
+    // whole range first.
+    return count_of("SELECT count(*) FROM (SELECT 1" + equal_part() + " ORDER BY " + m_tie + " LIMIT "
                         + m_engine.placeholder(3, SqlParam::Kind::Integer) + ") AS equal_rows",
                     {key_param(rung.key), {SqlParam::Kind::Tie, rung.tie}, {SqlParam::Kind::Integer, integer(limit)}});
 }
@@ -115,7 +119,8 @@ uint64_t SqlOrder::count_from(const Rung& rung, const std::string* key, bool inc
         sql += " AND " + m_key + (inclusive ? " <= " : " < ") + m_engine.placeholder(2, key_param("").kind);
         params.push_back(key_param(*key));
     }
-    sql += " LIMIT " + m_engine.placeholder(static_cast<int>(params.size()) + 1, SqlParam::Kind::Integer) + ") AS above_rows";
+    sql += " ORDER BY " + m_key + ", " + m_tie + " LIMIT "
+        + m_engine.placeholder(static_cast<int>(params.size()) + 1, SqlParam::Kind::Integer) + ") AS above_rows";
     params.push_back({SqlParam::Kind::Integer, integer(limit - equal)});
     return equal + count_of(sql, params);
 }
@@ -124,10 +129,12 @@ bool SqlOrder::rows_from(const std::string& what, const Rung& rung, uint64_t off
                          Patience patience)
 {
     rows.clear();
-    const uint64_t equal = count_equal(rung, offset + count);
+    // Only rows to skip need the count of the rung's own key: without any,
+    // the rows of the key come first and those above follow when too few.
+    const uint64_t equal = offset > 0 ? count_equal(rung, offset + count) : 0;
     if (failed())
         return false;
-    if (offset < equal) {
+    if (offset == 0 || offset < equal) {
         const std::string sql = "SELECT " + what + equal_part() + " ORDER BY " + m_tie + " LIMIT "
             + m_engine.placeholder(3, SqlParam::Kind::Integer) + " OFFSET " + m_engine.placeholder(4, SqlParam::Kind::Integer);
         if (!fail(m_engine.query(sql, {key_param(rung.key), {SqlParam::Kind::Tie, rung.tie},
@@ -157,7 +164,7 @@ bool SqlOrder::fail(bool ok)
 
 bool SqlOrder::prepare(const std::string& identity, const std::string& label, std::string& error)
 {
-    const std::string path = identity.empty() ? "" : cache_file_path(identity, label + ".ladder");
+    const std::string path = identity.empty() ? "" : cache_file_path(identity, label + ".ladder" + integer(m_spacing));
     CacheMapping mapping;
     if (!path.empty() && mapping.open(path, identity) && load_ladder(std::string(mapping.payload()))) {
         // The table may have changed where the identity cannot see it:
@@ -167,9 +174,9 @@ bool SqlOrder::prepare(const std::string& identity, const std::string& label, st
         if (fail(m_engine.query("SELECT " + m_key + ", " + m_tie + " FROM " + m_table + " ORDER BY " + m_key + ", "
                                     + m_tie + " LIMIT 1",
                                 {}, first))
-            && !first.empty() && first[0].size() == 2 && first[0][0] == m_ladder[0].key
-            && first[0][1] == m_ladder[0].tie && tail <= kRungSpacing) {
-            m_size = static_cast<uint32_t>((m_ladder.size() - 1) * kRungSpacing) + tail;
+            && !first.empty() && first[0].size() == 2 && first[0][0] == rung(0).key && first[0][1] == rung(0).tie
+            && tail <= m_spacing) {
+            m_size = static_cast<uint32_t>((rung_count() - 1) * m_spacing) + tail;
             return true;
         }
     }
@@ -179,9 +186,8 @@ bool SqlOrder::prepare(const std::string& identity, const std::string& label, st
         return false;
     }
     if (!path.empty()) {
-        const std::string payload = ladder_text();
         CacheWriter writer(path, identity);
-        if (writer.append(payload.data(), payload.size()))
+        if (writer.append(m_rungs.data(), m_rungs.size()))
             writer.commit();
     }
     return true;
@@ -189,7 +195,7 @@ bool SqlOrder::prepare(const std::string& identity, const std::string& label, st
 
 bool SqlOrder::make_ladder(const std::string& label)
 {
-    m_ladder.clear();
+    clear_ladder();
     SqlRows rows;
     if (!fail(m_engine.query("SELECT " + m_key + ", " + m_tie + " FROM " + m_table + " ORDER BY " + m_key + ", " + m_tie
                                  + " LIMIT 1",
@@ -205,18 +211,19 @@ bool SqlOrder::make_ladder(const std::string& label)
     for (;;) {
         if (rows.empty() || rows[0].size() != 2)
             break;
-        m_ladder.push_back({rows[0][0], rows[0][1]});
+        const Rung next {rows[0][0], rows[0][1]};
+        add_rung(next);
         progress.report(0);
-        if (!rows_from(m_key + ", " + m_tie, m_ladder.back(), kRungSpacing, 1, rows, Patience::LongWork))
+        if (!rows_from(m_key + ", " + m_tie, next, m_spacing, 1, rows, Patience::LongWork))
             return false;
     }
-    m_size = static_cast<uint32_t>((m_ladder.size() - 1) * kRungSpacing) + count_after_last_rung();
+    m_size = static_cast<uint32_t>((rung_count() - 1) * m_spacing) + count_after_last_rung();
     return !failed();
 }
 
 uint32_t SqlOrder::count_after_last_rung()
 {
-    return m_ladder.empty() ? 0 : static_cast<uint32_t>(count_from(m_ladder.back(), nullptr, false, kRungSpacing + 1));
+    return rung_count() == 0 ? 0 : static_cast<uint32_t>(count_from(rung(rung_count() - 1), nullptr, false, m_spacing + 1));
 }
 
 // The engine numbers the rows in the order and keeps every spacing-th, in
@@ -227,37 +234,50 @@ bool SqlOrder::number_rungs()
     const std::string sql = "SELECT rung_key, rung_tie FROM (SELECT " + m_key + " AS rung_key, " + m_tie
         + " AS rung_tie, row_number() OVER (ORDER BY " + m_key + ", " + m_tie + ") AS n FROM " + m_table
         + ") AS numbered WHERE n % " + m_engine.placeholder(1, SqlParam::Kind::Integer) + " = 1 ORDER BY n";
-    if (!fail(m_engine.query(sql, {{SqlParam::Kind::Integer, integer(kRungSpacing)}}, rows, Patience::LongWork)))
+    if (!fail(m_engine.query(sql, {{SqlParam::Kind::Integer, integer(m_spacing)}}, rows, Patience::LongWork)))
         return false;
-    m_ladder.clear();
+    clear_ladder();
     for (auto& row : rows)
         if (row.size() == 2)
-            m_ladder.push_back({std::move(row[0]), std::move(row[1])});
-    m_size = m_ladder.empty() ? 0 : static_cast<uint32_t>((m_ladder.size() - 1) * kRungSpacing) + count_after_last_rung();
+            add_rung({std::move(row[0]), std::move(row[1])});
+    m_size = rung_count() == 0 ? 0 : static_cast<uint32_t>((rung_count() - 1) * m_spacing) + count_after_last_rung();
     return !failed();
 }
 
-std::string SqlOrder::ladder_text() const
+void SqlOrder::clear_ladder()
 {
-    std::string payload;
-    for (const Rung& rung : m_ladder) {
-        append_text(payload, rung.key);
-        append_text(payload, rung.tie);
-    }
-    return payload;
+    m_rungs.clear();
+    m_rung_at.clear();
+}
+
+void SqlOrder::add_rung(const Rung& rung)
+{
+    m_rung_at.push_back(m_rungs.size());
+    append_text(m_rungs, rung.key);
+    append_text(m_rungs, rung.tie);
+}
+
+SqlOrder::Rung SqlOrder::rung(size_t number) const
+{
+    std::string_view rest = std::string_view(m_rungs).substr(m_rung_at[number]);
+    Rung rung;
+    take_text(rest, rung.key);
+    take_text(rest, rung.tie);
+    return rung;
 }
 
 bool SqlOrder::load_ladder(const std::string& payload)
 {
-    m_ladder.clear();
+    clear_ladder();
     std::string_view rest(payload);
     Rung rung;
     while (!rest.empty()) {
+        m_rung_at.push_back(payload.size() - rest.size());
         if (!take_text(rest, rung.key) || !take_text(rest, rung.tie))
             return false;
-        m_ladder.push_back(rung);
     }
-    return !m_ladder.empty();
+    m_rungs = payload;
+    return !m_rung_at.empty();
 }
 
 bool SqlOrder::uses_index()
@@ -268,28 +288,35 @@ bool SqlOrder::uses_index()
     return m_engine.uses_index(sql, {key_param(some_key), {SqlParam::Kind::Integer, "1"}});
 }
 
-bool SqlOrder::rung_below(const Rung& rung, const std::string& key, bool inclusive) const
+bool SqlOrder::rung_below(size_t number, const std::string& key, bool inclusive) const
 {
+    const std::string rung_key = rung(number).key;
     if (m_kind == FieldKind::Number && !m_stored) {
-        const double a = std::strtod(rung.key.c_str(), nullptr), b = std::strtod(key.c_str(), nullptr);
+        const double a = std::strtod(rung_key.c_str(), nullptr), b = std::strtod(key.c_str(), nullptr);
         return inclusive ? a <= b : a < b;
     }
-    const int order = rung.key.compare(key);
+    const int order = rung_key.compare(key);
     return inclusive ? order <= 0 : order < 0;
 }
 
 uint32_t SqlOrder::rank(const std::string& key, bool inclusive)
 {
     // The rungs below the key come first: find the last of them.
-    const auto after = std::partition_point(m_ladder.begin(), m_ladder.end(),
-                                            [&](const Rung& rung) { return rung_below(rung, key, inclusive); });
-    if (after == m_ladder.begin() || failed())
+    size_t low = 0, high = rung_count();
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        if (rung_below(middle, key, inclusive))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low == 0 || failed())
         return 0;
-    const auto rung = static_cast<uint32_t>(after - m_ladder.begin() - 1);
-    const uint64_t below = count_from(m_ladder[rung], &key, inclusive, kRungSpacing + 1);
+    const size_t below_rung = low - 1;
+    const uint64_t below = count_from(rung(below_rung), &key, inclusive, m_spacing + 1);
     if (failed())
         return 0;
-    const uint64_t position = static_cast<uint64_t>(rung) * kRungSpacing + below;
+    const uint64_t position = static_cast<uint64_t>(below_rung) * m_spacing + below;
     return static_cast<uint32_t>(std::min<uint64_t>(position, m_size));
 }
 
@@ -312,12 +339,25 @@ uint32_t SqlOrder::match_end(const std::string& value)
     return successor.empty() ? m_size : rank(successor, false);
 }
 
+// A page starts from the nearest key known at or before it: its rung, or
+// the last record read (the page after a page starts one record on from
+// that page's last key).
 bool SqlOrder::read(uint32_t first, uint32_t count, std::vector<std::vector<std::string>>& records)
 {
     records.clear();
     if (first >= m_size || count == 0 || failed())
         return !failed();
-    return rows_from(m_columns, m_ladder[first / kRungSpacing], first % kRungSpacing, count, records);
+    const size_t number = first / m_spacing;
+    Spot from {static_cast<uint32_t>(number * m_spacing), rung(number)};
+    if (m_last_read && m_last_read->position <= first && m_last_read->position > from.position)
+        from = *m_last_read;
+    if (!rows_from(m_key + ", " + m_tie + ", " + m_columns, from.rung, first - from.position, count, records))
+        return false;
+    if (!records.empty() && records.back().size() >= 2)
+        m_last_read = Spot {first + static_cast<uint32_t>(records.size()) - 1, {records.back()[0], records.back()[1]}};
+    for (auto& record : records)
+        record.erase(record.begin(), record.begin() + std::min<size_t>(2, record.size()));
+    return true;
 }
 
 } // namespace host

@@ -5,13 +5,15 @@
 // key from its tie on, then those of greater keys, so that a key shared by
 // a million records costs no more than another. B-tree indexes do not count: to turn a
 // position into a key and back in O(log n), the order keeps a ladder, the
-// key of every kRungSpacing-th record of the order. Then:
+// key of every spacing-th record of the order. Then:
 //
 //   records at position p     rung p / spacing, then OFFSET p % spacing rows from its key
 //   position of a search key  the last rung below the key, plus a count of at most spacing rows
 //   number of records         the last rung's position plus the rows after it
 //
-// so every request reads at most spacing + page rows of the index. The
+// so every request reads at most spacing + page rows of the index, and a
+// page that follows the page read last starts from that page's last key,
+// reading only its own rows. The
 // ladder is made by jumping spacing rows at a time through the index, once
 // (reported as a Progress when slow), and kept in the prefix's cache under
 // the table's identity; a ladder whose tail no longer matches the table is
@@ -23,10 +25,9 @@
 #include "host/TableOrder.h"
 
 #include <memory>
+#include <optional>
 
 namespace host {
-
-constexpr uint32_t kRungSpacing = 512;
 
 class SqlOrder : public TableOrder {
 public:
@@ -51,15 +52,23 @@ private:
         std::string key;
         std::string tie;
     };
+    // A position of the order and the key of the record there.
+    struct Spot {
+        uint32_t position;
+        Rung rung;
+    };
 
     // The number of records whose key is below key (inclusive: at or
     // below it); key as the order compares it (text folded).
     uint32_t rank(const std::string& key, bool inclusive);
-    // Whether a rung's key is below key (or equal, inclusive).
-    bool rung_below(const Rung& rung, const std::string& key, bool inclusive) const;
+    // Whether rung number's key is below key (or equal, inclusive).
+    bool rung_below(size_t number, const std::string& key, bool inclusive) const;
     bool make_ladder(const std::string& label);
     bool load_ladder(const std::string& payload);
-    std::string ladder_text() const;
+    void clear_ladder();
+    void add_rung(const Rung& rung);
+    Rung rung(size_t number) const;
+    size_t rung_count() const { return m_rung_at.size(); }
     // Rows from the rung's key on (after it when exclusive); false on an error.
     // The rows from the rung's position on, skipping offset of them: what
     // the select list says of each, at most count rows.
@@ -85,7 +94,13 @@ private:
     std::string m_tie;
     FieldKind m_kind;
     bool m_stored;           // the stored order: the tie column is the key
-    std::vector<Rung> m_ladder;
+    uint32_t m_spacing;      // records from one rung to the next
+    // The rungs end to end as the cache keeps them (each text's length, 4
+    // bytes, then the text: the key, then the tie), and where each starts:
+    // a dense ladder costs its bytes, not two strings a rung.
+    std::string m_rungs;
+    std::vector<size_t> m_rung_at;
+    std::optional<Spot> m_last_read; // the last record of the last page read
     uint32_t m_size = 0;
     std::string m_error;
     SqlRows m_rows;

@@ -127,6 +127,10 @@ public:
     }
     std::string tie_column() const override { return m_tie.column; }
     bool numbers_rows_at_once() const override { return true; }
+    // An index on an expression never answers a query alone (the server
+    // cannot see that the row's column is needed only inside it), so each
+    // row counted or skipped reads its record: a dense ladder keeps them few.
+    uint32_t rung_spacing() const override { return 64; }
     std::string some_tie() const override { return m_tie.some; }
 
     // With a key column as the tie an index on (order, key) answers the
@@ -398,8 +402,12 @@ PGconn* connect(const std::string& target, std::string& error)
         return nullptr;
     // An empty target leaves everything to libpq's environment (PGHOST...).
     const bool blank = target.find_first_not_of(" \t\n") == std::string::npos;
-    const char* keywords[] = {"connect_timeout", "client_encoding", "application_name", blank ? nullptr : "dbname", nullptr};
-    const char* values[] = {"5", "WIN1252", "quillbox", blank ? nullptr : target.c_str(), nullptr};
+    // No statement reads more than a few hundred rows: compiling one (JIT,
+    // which the generic plan of a prepared statement may ask for, its
+    // limits unknown) would cost more than running it.
+    const char* keywords[] = {"connect_timeout", "client_encoding", "application_name", "options",
+                              blank ? nullptr : "dbname", nullptr};
+    const char* values[] = {"5", "WIN1252", "quillbox", "-c jit=off", blank ? nullptr : target.c_str(), nullptr};
     PGconn* handle = PQconnectdbParams(keywords, values, 1);
     if (PQstatus(handle) == CONNECTION_OK) {
         PQsetNoticeProcessor(handle, quiet_notices, nullptr); // "does not exist, skipping" and the like
