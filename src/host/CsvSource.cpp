@@ -119,9 +119,13 @@ public:
     const std::vector<TableField>& fields() const override { return m_fields; }
     uint32_t record_count() const override { return m_records; }
     bool read_record(uint32_t record, std::vector<std::string>& values) override;
+    // One parse of the record for all the fields.
+    bool read_fields(uint32_t record, std::span<const size_t> fields, std::vector<std::string>& values) override;
     std::string identity() const override { return m_identity; }
 
 private:
+    bool parse_record(uint32_t record, std::vector<std::string>& values) const;
+
     bool load_offsets(const std::string& cache);
     void scan_records();
     void save_offsets(const std::string& cache);
@@ -134,6 +138,7 @@ private:
     CacheMapping m_cache;
     std::vector<uint64_t> m_scanned;
     std::string m_identity;
+    std::vector<std::string> m_parsed; // the fields of the record read_fields parsed last
 };
 
 bool CsvTable::open(const std::string& path, std::string& error)
@@ -216,14 +221,31 @@ void CsvTable::save_offsets(const std::string& cache)
         writer.commit();
 }
 
-bool CsvTable::read_record(uint32_t record, std::vector<std::string>& values)
+bool CsvTable::parse_record(uint32_t record, std::vector<std::string>& values) const
 {
     if (record >= m_records || m_offsets[record] >= m_file.text().size())
         return false;
     size_t position = m_offsets[record];
     next_record(m_file.text(), position, values);
-    to_ansi(values);
     values.resize(m_fields.size()); // missing values are empty, extra ones dropped
+    return true;
+}
+
+bool CsvTable::read_record(uint32_t record, std::vector<std::string>& values)
+{
+    if (!parse_record(record, values))
+        return false;
+    to_ansi(values);
+    return true;
+}
+
+bool CsvTable::read_fields(uint32_t record, std::span<const size_t> fields, std::vector<std::string>& values)
+{
+    if (!parse_record(record, m_parsed))
+        return false;
+    values.resize(fields.size());
+    for (size_t i = 0; i < fields.size(); ++i)
+        values[i] = fields[i] < m_parsed.size() ? ansi_from_table_text(m_parsed[fields[i]]) : std::string();
     return true;
 }
 

@@ -25,6 +25,8 @@ public:
     // An order that cannot be prepared (the table went away) is one that
     // has failed: the lookup shows why.
     std::unique_ptr<TableOrder> make_order(int field) override;
+    // The engine's own indexes serve the orders: nothing to build ahead.
+    void prepare_orders(const std::vector<int>&) override {}
     std::string identity() const override { return m_engine->identity(m_table); }
 
     SqlEngine& engine() { return *m_engine; }

@@ -27,9 +27,13 @@ TableHost::TableHost(std::unique_ptr<TableSource> source, std::vector<HostColumn
     , m_columns(columns.empty() ? all_field_columns(*m_source) : std::move(columns))
     , m_key_field(std::move(key_field))
 {
+    std::vector<int> searchable;
     for (const HostColumn& column : m_columns)
         if (column.searchable)
-            order_of(m_source->find_field(column.field));
+            searchable.push_back(m_source->find_field(column.field));
+    m_source->prepare_orders(searchable); // a file's indexes in one pass over its records
+    for (int field : searchable)
+        order_of(field);
 }
 
 bool TableHost::start(std::string& error)

@@ -67,30 +67,58 @@ std::string field_label(TableSource& source, size_t field)
 } // namespace
 
 TableIndex::TableIndex(TableSource& source, size_t field)
-    : m_kind(field < source.fields().size() ? source.fields()[field].kind : FieldKind::Text)
+{
+    const size_t fields[] = {field};
+    *this = std::move(*build(source, fields).front());
+    // A short text's characters move with the object: view them here.
+    m_keys = m_own_keys;
+    m_offsets = m_own_offsets;
+    m_order = m_own_order;
+}
+
+// The pass reads every record once for all the fields (half of the
+// progress), then each field's keys are sorted in turn and freed.
+std::vector<std::unique_ptr<TableIndex>> TableIndex::build(TableSource& source, std::span<const size_t> fields)
 {
     const uint32_t count = source.record_count();
-    Progress progress("indexing " + field_label(source, field), static_cast<uint64_t>(count) * 2);
-    // The keys in record order first, then copied in sorted order.
-    std::string keys;
-    std::vector<uint64_t> offsets;
-    offsets.reserve(static_cast<size_t>(count) + 1);
-    offsets.push_back(0);
-    std::string value;
+    std::string labels;
+    for (size_t field : fields)
+        labels += (labels.empty() ? "" : ", ") + field_label(source, field);
+    const uint64_t steps = static_cast<uint64_t>(count) * 2;
+    Progress progress("indexing " + labels, steps);
+    std::vector<std::unique_ptr<TableIndex>> indexes;
+    std::vector<RecordKeys> keys(fields.size());
+    for (size_t field : fields) {
+        indexes.push_back(std::unique_ptr<TableIndex>(
+            new TableIndex(field < source.fields().size() ? source.fields()[field].kind : FieldKind::Text)));
+        keys[indexes.size() - 1].offsets.reserve(static_cast<size_t>(count) + 1);
+    }
+    std::vector<std::string> values;
     for (uint32_t r = 0; r < count; ++r) {
-        if (!source.read_field(r, field, value))
-            value.clear();
-        keys += key_of(value);
-        offsets.push_back(keys.size());
+        const bool read = source.read_fields(r, fields, values);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            keys[i].keys += indexes[i]->key_of(read ? values[i] : std::string());
+            keys[i].offsets.push_back(keys[i].keys.size());
+        }
         progress.advance(r);
     }
+    for (size_t i = 0; i < fields.size(); ++i)
+        indexes[i]->sort(keys[i], progress, count + count * i / fields.size(), count / fields.size());
+    return indexes;
+}
+
+void TableIndex::sort(RecordKeys& gathered, Progress& progress, uint64_t done, uint64_t share)
+{
+    const std::string& keys = gathered.keys;
+    const std::vector<uint64_t>& offsets = gathered.offsets;
+    const auto count = static_cast<uint32_t>(offsets.size() - 1);
     auto key_of_record = [&](uint32_t r) { return std::string_view(keys.data() + offsets[r], offsets[r + 1] - offsets[r]); };
     std::vector<SortEntry> entries(count);
     for (uint32_t r = 0; r < count; ++r) {
         const std::string_view key = key_of_record(r);
         entries[r] = {key_word(key, 0), key_word(key, 8), static_cast<uint32_t>(key.size()), r};
     }
-    progress.report(count);
+    progress.report(done);
     std::sort(entries.begin(), entries.end(), [&](const SortEntry& a, const SortEntry& b) {
         if (a.first != b.first)
             return a.first < b.first;
@@ -103,7 +131,7 @@ TableIndex::TableIndex(TableSource& source, size_t field)
         const int order = key_of_record(a.record).compare(key_of_record(b.record));
         return order != 0 ? order < 0 : a.record < b.record;
     });
-    progress.report(static_cast<uint64_t>(count) * 3 / 2);
+    progress.report(done + share / 2);
     m_own_order.resize(count);
     m_own_offsets.reserve(static_cast<size_t>(count) + 1);
     m_own_offsets.push_back(0);
@@ -116,22 +144,39 @@ TableIndex::TableIndex(TableSource& source, size_t field)
     m_keys = m_own_keys;
     m_offsets = m_own_offsets;
     m_order = m_own_order;
+    gathered = RecordKeys();
+}
+
+std::string TableIndex::cache_path(TableSource& source, size_t field, const std::string& identity)
+{
+    return identity.empty() ? "" : cache_file_path(identity, field_label(source, field) + ".index");
+}
+
+std::unique_ptr<TableIndex> TableIndex::mapped(TableSource& source, size_t field, const std::string& identity)
+{
+    const FieldKind kind = field < source.fields().size() ? source.fields()[field].kind : FieldKind::Text;
+    const std::string path = cache_path(source, field, identity);
+    if (path.empty())
+        return nullptr;
+    auto mapping = std::make_unique<CacheMapping>();
+    std::unique_ptr<TableIndex> index(new TableIndex());
+    if (mapping->open(path, identity) && index->map(std::move(mapping), kind) && index->size() == source.record_count())
+        return index;
+    return nullptr;
+}
+
+bool TableIndex::is_cached(TableSource& source, size_t field, const std::string& identity)
+{
+    return mapped(source, field, identity) != nullptr;
 }
 
 std::unique_ptr<TableIndex> TableIndex::cached(TableSource& source, size_t field, const std::string& identity)
 {
-    const FieldKind kind = field < source.fields().size() ? source.fields()[field].kind : FieldKind::Text;
-    const std::string path = identity.empty() ? "" : cache_file_path(identity, field_label(source, field) + ".index");
-    if (!path.empty()) {
-        auto mapping = std::make_unique<CacheMapping>();
-        std::unique_ptr<TableIndex> index(new TableIndex());
-        if (mapping->open(path, identity) && index->map(std::move(mapping), kind)
-            && index->size() == source.record_count())
-            return index;
-    }
+    if (auto index = mapped(source, field, identity))
+        return index;
     auto built = std::make_unique<TableIndex>(source, field);
-    if (!path.empty())
-        built->save(path, identity); // a cache that cannot be written only costs the next start
+    if (!identity.empty())
+        built->save(cache_path(source, field, identity), identity); // a cache that cannot be written only costs the next start
     return built;
 }
 

@@ -25,16 +25,25 @@
 
 namespace host {
 
+class Progress;
+
 class TableIndex {
 public:
     // Reads the field of every record of the source once. A record that
     // cannot be read sorts as an empty value.
     TableIndex(TableSource& source, size_t field);
+    // The indexes of several fields (result[i] of fields[i]) from one pass
+    // over the records, each record read once.
+    static std::vector<std::unique_ptr<TableIndex>> build(TableSource& source, std::span<const size_t> fields);
 
     // The index kept in the cache for the table of that identity: mapped
     // when the cache holds it, else built and written there (or only
     // built when identity is "" or the cache cannot be written).
     static std::unique_ptr<TableIndex> cached(TableSource& source, size_t field, const std::string& identity);
+    // Whether the cache holds the field's index for the table of that identity.
+    static bool is_cached(TableSource& source, size_t field, const std::string& identity);
+    // The cache file of the field's index ("" when identity is "").
+    static std::string cache_path(TableSource& source, size_t field, const std::string& identity);
 
     uint32_t size() const { return static_cast<uint32_t>(m_order.size()); }
     FieldKind kind() const { return m_kind; }
@@ -58,8 +67,21 @@ public:
     bool save(const std::string& path, const std::string& identity) const;
 
 private:
+    // A field's keys in record order, end to end, as a pass gathers them.
+    struct RecordKeys {
+        std::string keys;
+        std::vector<uint64_t> offsets {0};
+    };
+
     TableIndex() = default;
+    explicit TableIndex(FieldKind kind)
+        : m_kind(kind)
+    {
+    }
+    static std::unique_ptr<TableIndex> mapped(TableSource& source, size_t field, const std::string& identity);
     bool map(std::unique_ptr<CacheMapping> mapping, FieldKind kind);
+    // Sorts the keys into this index's own arrays; the keys are freed.
+    void sort(RecordKeys& keys, Progress& progress, uint64_t done, uint64_t share);
 
     std::string key_of(const std::string& value) const;
     // The key at a sorted position (a damaged cache file gives short keys,

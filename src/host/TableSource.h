@@ -15,7 +15,9 @@
 #include "host/TableOrder.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,9 +30,12 @@ struct TableField {
     FieldKind kind = FieldKind::Text;
 };
 
+class TableIndex;
+
 class TableSource {
 public:
-    virtual ~TableSource() = default;
+    TableSource();
+    virtual ~TableSource();
 
     virtual const std::vector<TableField>& fields() const = 0;
     virtual uint32_t record_count() const = 0;
@@ -39,6 +44,9 @@ public:
     virtual bool read_record(uint32_t record, std::vector<std::string>& values) = 0;
     // One field of the record; by default read through read_record.
     virtual bool read_field(uint32_t record, size_t field, std::string& value);
+    // The values of those fields of the record (values[i] of fields[i]);
+    // by default read field by field.
+    virtual bool read_fields(uint32_t record, std::span<const size_t> fields, std::vector<std::string>& values);
 
     // The index of the field named name, ignoring case; -1 when none.
     int find_field(const std::string& name) const;
@@ -46,8 +54,18 @@ public:
     // The order of the records by a field (-1: as stored). By default the
     // field's sorted index, kept in the cache under identity().
     virtual std::unique_ptr<TableOrder> make_order(int field);
+    // Makes the sorted indexes of the fields (-1 and fields out of range
+    // are left out) that the cache does not hold, all in one pass over the
+    // records, ahead of their make_order. By default for sources with an
+    // identity; a source whose orders are no indexes does nothing.
+    virtual void prepare_orders(const std::vector<int>& fields);
     // What names this version of the table in the cache ("": no cache).
     virtual std::string identity() const { return {}; }
+
+private:
+    // Indexes prepare_orders built that the cache could not keep, until
+    // make_order takes them.
+    std::map<size_t, std::unique_ptr<TableIndex>> m_prepared;
 };
 
 // How a table is opened.

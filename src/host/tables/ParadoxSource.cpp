@@ -147,10 +147,12 @@ private:
     bool walk_blocks(uint32_t first_block, uint32_t block_bytes, uint64_t header_bytes, std::string& error);
     std::string map_text() const;
     void lay_out_fields();
-    // The bytes of the record, from the block read last when it holds it
-    // (reading in record order then costs a read per block); null when
-    // the record cannot be read.
+    // The bytes of the record; null when it cannot be read. Records read
+    // in stored order come from their block, read whole once (a read per
+    // block); a record read on its own (a page in a field's order has each
+    // in another block) reads its bytes alone.
     const char* record_bytes(uint32_t record);
+    std::string field_value(const char* bytes, size_t field);
 
     int m_fd;
     std::string m_identity;
@@ -163,6 +165,8 @@ private:
     std::vector<char> m_record;
     std::vector<char> m_block;   // the records of the block read last
     size_t m_block_number = SIZE_MAX;
+    std::vector<char> m_single;  // the record read on its own last
+    uint32_t m_last_record = UINT32_MAX;
 };
 
 bool ParadoxSource::load(const std::string& path, std::string& error)
@@ -300,22 +304,33 @@ const char* ParadoxSource::record_bytes(uint32_t record)
                                   [](uint32_t r, const Block& b) { return r < b.first; });
     --block; // the last block that starts at or before the record
     const auto number = static_cast<size_t>(block - m_blocks.begin());
-    if (number != m_block_number) {
-        m_block.resize(static_cast<size_t>(block->count) * static_cast<size_t>(m_record_size));
-        m_block_number = SIZE_MAX;
-        if (!read_at(m_fd, block->offset + kBlockHeaderBytes, m_block.data(), m_block.size()))
-            return nullptr;
-        m_block_number = number;
+    const auto record_size = static_cast<size_t>(m_record_size);
+    const uint64_t at = static_cast<uint64_t>(record - block->first) * record_size;
+    const bool scanning = record == m_last_record + 1;
+    m_last_record = record;
+    if (number == m_block_number)
+        return m_block.data() + at;
+    if (!scanning) {
+        m_single.resize(record_size);
+        return read_at(m_fd, block->offset + kBlockHeaderBytes + at, m_single.data(), record_size) ? m_single.data()
+                                                                                                  : nullptr;
     }
-    return m_block.data() + static_cast<size_t>(record - block->first) * static_cast<size_t>(m_record_size);
+    m_block.resize(static_cast<size_t>(block->count) * record_size);
+    m_block_number = SIZE_MAX;
+    if (!read_at(m_fd, block->offset + kBlockHeaderBytes, m_block.data(), m_block.size()))
+        return nullptr;
+    m_block_number = number;
+    return m_block.data() + at;
 }
 
 bool ParadoxSource::read_record(uint32_t record, std::vector<std::string>& values)
 {
+    const char* bytes = record_bytes(record);
+    if (!bytes)
+        return false;
     values.resize(m_layout.size());
     for (size_t i = 0; i < m_layout.size(); ++i)
-        if (!read_field(record, i, values[i]))
-            return false;
+        values[i] = field_value(bytes, i);
     return true;
 }
 
@@ -324,15 +339,18 @@ bool ParadoxSource::read_field(uint32_t record, size_t field, std::string& value
     const char* bytes = field < m_layout.size() ? record_bytes(record) : nullptr;
     if (!bytes)
         return false;
+    value = field_value(bytes, field);
+    return true;
+}
+
+std::string ParadoxSource::field_value(const char* bytes, size_t field)
+{
     const FieldLayout& layout = m_layout[field];
-    if (layout.offset + layout.length > m_record_size) {
-        value.clear();
-        return true;
-    }
+    if (layout.offset + layout.length > m_record_size)
+        return {};
     // pxlib's decoders take the bytes as writable; they only read them.
     std::copy(bytes + layout.offset, bytes + layout.offset + layout.length, m_record.begin());
-    value = field_text(m_decoder.doc, layout, m_record.data());
-    return true;
+    return field_text(m_decoder.doc, layout, m_record.data());
 }
 
 } // namespace
