@@ -15,6 +15,7 @@ extern "C" {
 #include <paradox.h>
 }
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -255,6 +256,120 @@ TEST(SampleParadoxTest, TheDataBlocksAreWhatPxlibWouldWrite)
     EXPECT_EQ(PX_get_num_records(reader), 100);
     PX_close(reader);
     PX_delete(reader);
+}
+
+// A file table's source, counting how often each record is read (any of
+// the ways a source reads), the rest passed through.
+class CountingSource : public host::TableSource {
+public:
+    explicit CountingSource(std::unique_ptr<host::TableSource> inner)
+        : m_inner(std::move(inner))
+        , m_reads(m_inner->record_count())
+    {
+    }
+    const std::vector<host::TableField>& fields() const override { return m_inner->fields(); }
+    uint32_t record_count() const override { return m_inner->record_count(); }
+    bool read_record(uint32_t record, std::vector<std::string>& values) override
+    {
+        count(record);
+        return m_inner->read_record(record, values);
+    }
+    bool read_field(uint32_t record, size_t field, std::string& value) override
+    {
+        count(record);
+        return m_inner->read_field(record, field, value);
+    }
+    bool read_fields(uint32_t record, std::span<const size_t> fields, std::vector<std::string>& values) override
+    {
+        count(record);
+        return m_inner->read_fields(record, fields, values);
+    }
+    std::string identity() const override { return m_inner->identity(); }
+    // The records read other than once since the last call.
+    std::vector<uint32_t> not_read_once()
+    {
+        std::vector<uint32_t> records;
+        for (uint32_t r = 0; r < m_reads.size(); ++r)
+            if (m_reads[r] != 1)
+                records.push_back(r);
+        std::fill(m_reads.begin(), m_reads.end(), 0);
+        return records;
+    }
+
+private:
+    void count(uint32_t record)
+    {
+        if (record < m_reads.size())
+            ++m_reads[record];
+    }
+    std::unique_ptr<host::TableSource> m_inner;
+    std::vector<int> m_reads;
+};
+
+// The searchable fields of a file table are indexed from one pass over
+// its records: each record is read once for all of them (a CSV record
+// parsed once), and each field's index is its own, as a build of that
+// field alone sorts it. Where the cache cannot be written the indexes
+// built ahead still serve the orders, without a second pass.
+TEST(TableCacheTest, TheSearchableFieldsAreIndexedInOnePass)
+{
+    const auto reference = host::generated_table(700, 6);
+    for (auto [name, format] : {std::pair {"t.db", host::TableFormat::Paradox}, std::pair {"t.csv", host::TableFormat::Csv}})
+        for (bool cache_writable : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (cache_writable ? "" : ", the cache cannot be written"));
+            testing_support::TestPrefix prefix;
+            if (!cache_writable)
+                prefix.write_file("cache", "a file where the cache's folder would be");
+            const std::string path = prefix.path() + "/" + name;
+            std::string error;
+            ASSERT_TRUE(host::write_sample_table(path, format, 700, 6, error)) << error;
+            auto opened = host::open_table(path, error);
+            ASSERT_TRUE(opened) << error;
+            CountingSource table(std::move(opened));
+            table.not_read_once();
+            table.prepare_orders({1, 2, 1, -1, 99});
+            EXPECT_EQ(table.not_read_once(), std::vector<uint32_t> {});
+            for (int field : {1, 2}) {
+                auto order = table.make_order(field);
+                const host::TableIndex* index = index_of(*order);
+                ASSERT_TRUE(index);
+                EXPECT_EQ(index->is_mapped(), cache_writable) << "field " << field;
+                expect_same_index(*index, host::TableIndex(*reference, static_cast<size_t>(field)));
+            }
+            EXPECT_EQ(table.not_read_once().size(), 700u) << "the orders read no record again";
+        }
+}
+
+// A Paradox table's records read in any order: in stored order (a block
+// read whole), on their own (a page in a field's order), and the two mixed
+// (a record on its own between records of one block, then the next one).
+TEST(TableCacheTest, AParadoxTableReadsItsRecordsInAnyOrder)
+{
+    testing_support::TestPrefix prefix;
+    const std::string path = prefix.path() + "/customer.db";
+    std::string error;
+    ASSERT_TRUE(host::write_sample_paradox(path, 900, 3, error)) << error;
+    auto table = host::open_table(path, error);
+    ASSERT_TRUE(table) << error;
+    std::vector<uint32_t> stored(900), reversed(900), mixed;
+    for (uint32_t r = 0; r < 900; ++r) {
+        stored[r] = r;
+        reversed[r] = 899 - r;
+    }
+    for (uint32_t r = 0; r < 900; r += 7)
+        mixed.insert(mixed.end(), {r, (r * 389) % 900, r + 1 < 900 ? r + 1 : 0});
+    for (const auto& [name, records] : {std::pair {"stored", stored}, std::pair {"reversed", reversed}, std::pair {"mixed", mixed}}) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> values, field;
+        for (uint32_t r : records) {
+            ASSERT_TRUE(table->read_record(r, values));
+            ASSERT_EQ(values, host::sample_record(r, 3)) << "record " << r;
+            ASSERT_TRUE(table->read_field(r, 1, field.emplace_back()));
+            ASSERT_EQ(field.back(), values[1]) << "record " << r;
+        }
+    }
+    std::vector<std::string> values;
+    EXPECT_FALSE(table->read_record(900, values));
 }
 
 // make-table's formats hold the same records.

@@ -154,6 +154,39 @@ TEST_P(TableEngineTest, OrdersAgreeWithTheSortedIndex)
     }
 }
 
+// Pages read one after another from one order, as a user pages: each
+// starts from the last page's last key when it follows it, else from its
+// rung. Every walk must show the pages the sorted index shows: on past a
+// rung, back, inside the last page, past the end and after a jump.
+TEST_P(TableEngineTest, PagesReadInTurnAgreeWithTheSortedIndex)
+{
+    auto reference = awkward_table(2 * host::kRungSpacing + 50);
+    auto table = copy(*reference, "walked");
+    ASSERT_TRUE(table);
+    const uint32_t count = reference->record_count();
+    const uint32_t rung = host::kRungSpacing;
+    const struct {
+        const char* name;
+        std::vector<uint32_t> tops;
+    } walks[] = {
+        {"on, page by page across rungs", {0, 12, 24, 36, rung - 20, rung - 8, rung + 4, rung + 16}},
+        {"on by a line", {rung - 3, rung - 2, rung - 1, rung, rung + 1}},
+        {"back", {rung + 30, rung + 18, rung + 6, rung - 6, rung - 18}},
+        {"inside the last page and just after it", {100, 105, 111, 112, 113}},
+        {"a jump, then on", {7, 2 * rung + 3, 2 * rung + 15, 40, 52}},
+        {"to the end and past it", {count - 24, count - 12, count - 1, count, count - 12}},
+    };
+    for (int field : {0, 1, -1}) {
+        auto order = table->make_order(field);
+        auto expected = reference->make_order(field);
+        ASSERT_FALSE(order->failed()) << order->error();
+        for (const auto& walk : walks)
+            for (uint32_t top : walk.tops)
+                EXPECT_EQ(read(*order, top, 12), read(*expected, top, 12))
+                    << "field " << field << ", " << walk.name << ": page at " << top;
+    }
+}
+
 // A table with a primary key orders the records that share a key by it,
 // the order the index on (key, primary key) holds; the records are moved
 // on disk first (updated rows go elsewhere), so an order that fell back on

@@ -19,6 +19,8 @@ extern "C" {
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace host {
@@ -126,9 +128,12 @@ public:
         : m_fd(fd)
         , m_identity(std::move(identity))
     {
+        map_file();
     }
     ~ParadoxSource() override
     {
+        if (m_mapped)
+            ::munmap(const_cast<char*>(m_mapped), m_mapped_length);
         ::close(m_fd);
     }
 
@@ -153,6 +158,7 @@ private:
     // in another block) reads its bytes alone.
     const char* record_bytes(uint32_t record);
     std::string field_value(const char* bytes, size_t field);
+    void map_file();
 
     int m_fd;
     std::string m_identity;
@@ -165,7 +171,9 @@ private:
     std::vector<char> m_record;
     std::vector<char> m_block;   // the records of the block read last
     size_t m_block_number = SIZE_MAX;
-    std::vector<char> m_single;  // the record read on its own last
+    const char* m_mapped = nullptr; // the file, for records read on their own
+    size_t m_mapped_length = 0;
+    std::vector<char> m_single;  // the record read on its own last (when the file is not mapped)
     uint32_t m_last_record = UINT32_MAX;
 };
 
@@ -310,6 +318,9 @@ const char* ParadoxSource::record_bytes(uint32_t record)
     m_last_record = record;
     if (number == m_block_number)
         return m_block.data() + at;
+    const uint64_t record_at = block->offset + kBlockHeaderBytes + at;
+    if (!scanning && m_mapped)
+        return record_at + record_size <= m_mapped_length ? m_mapped + record_at : nullptr;
     if (!scanning) {
         m_single.resize(record_size);
         return read_at(m_fd, block->offset + kBlockHeaderBytes + at, m_single.data(), record_size) ? m_single.data()
@@ -341,6 +352,22 @@ bool ParadoxSource::read_field(uint32_t record, size_t field, std::string& value
         return false;
     value = field_value(bytes, field);
     return true;
+}
+
+// Records read on their own come from the mapped file: no call and no
+// copy but the record's, the file's pages touched at random (each page of
+// a field's order has its records in as many pages) read one by one.
+void ParadoxSource::map_file()
+{
+    struct stat status {};
+    if (::fstat(m_fd, &status) != 0 || status.st_size <= 0)
+        return;
+    void* address = ::mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_SHARED, m_fd, 0);
+    if (address == MAP_FAILED)
+        return;
+    ::madvise(address, static_cast<size_t>(status.st_size), MADV_RANDOM);
+    m_mapped = static_cast<const char*>(address);
+    m_mapped_length = static_cast<size_t>(status.st_size);
 }
 
 std::string ParadoxSource::field_value(const char* bytes, size_t field)

@@ -277,6 +277,11 @@ std::unique_ptr<TableSource> open_sqlite_table(const std::string& path, const st
     sqlite3* handle = database.handle;
     database.handle = nullptr;
     auto engine = std::make_unique<SqliteEngine>(handle, path);
+    // The inner pages of a large table's B-trees (some 8 MB at 10,000,000
+    // records) stay in the cache, so that a record costs a read of its leaf
+    // only; the default 2 MB would read most of its path from the file.
+    engine->execute("PRAGMA cache_size = -16384");
+    engine->execute("PRAGMA mmap_size = 4294967296");
     std::string table = table_name;
     std::vector<TableField> fields;
     if ((table.empty() && !first_table(*engine, table, error)) || !table_fields(handle, table, fields, error)) {
