@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <spawn.h>
@@ -132,6 +133,21 @@ void run_kind(benchmark::State& state, const TableSpec& spec, uint32_t smallest,
         state.counters["x_small"] = ns / g_small_times[key];
     if (!table.host->failure().empty())
         state.SkipWithError(table.host->failure().c_str());
+}
+
+// "anonymous X MiB, mapped files Y MiB", as the process holds them now.
+std::string resident_memory()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line, anonymous = "?", files = "?";
+    while (std::getline(status, line)) {
+        const auto mib = [&](size_t at) { return std::to_string(std::strtoull(line.c_str() + at, nullptr, 10) / 1024) + " MiB"; };
+        if (line.starts_with("RssAnon:"))
+            anonymous = mib(8);
+        else if (line.starts_with("RssFile:"))
+            files = mib(8);
+    }
+    return "anonymous " + anonymous + ", mapped files " + files;
 }
 
 // ---- The child: one table, until its first page is shown ------------------
@@ -373,10 +389,15 @@ int main(int argc, char** argv)
     });
     lookup(g_tables.at(specs.front().name()).window->handle(), "Customers", "", kColumns, "Name");
     win::set_idle_handler({});
+    const std::string resident = resident_memory(); // before the tables are closed
     g_tables.clear();
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory of this process (every table open at once): %.1f MiB\n", usage.ru_maxrss / 1024.0);
+    // The peak counts the pages of mapped files (tables, cached indexes)
+    // the requests touched, which the system can take back at any time;
+    // what the process itself holds is its anonymous memory.
+    std::printf("  of it at the end, the tables still open: %s\n", resident.c_str());
     benchmark::Shutdown();
     return ran ? 0 : 1;
 }

@@ -158,6 +158,7 @@ private:
     // in another block) reads its bytes alone.
     const char* record_bytes(uint32_t record);
     std::string field_value(const char* bytes, size_t field);
+    size_t block_of(uint32_t record) const; // record < m_records
     void map_file();
 
     int m_fd;
@@ -308,10 +309,8 @@ const char* ParadoxSource::record_bytes(uint32_t record)
 {
     if (record >= m_records || !m_decoder.doc)
         return nullptr;
-    auto block = std::upper_bound(m_blocks.begin(), m_blocks.end(), record,
-                                  [](uint32_t r, const Block& b) { return r < b.first; });
-    --block; // the last block that starts at or before the record
-    const auto number = static_cast<size_t>(block - m_blocks.begin());
+    const auto number = block_of(record);
+    const Block* block = &m_blocks[number];
     const auto record_size = static_cast<size_t>(m_record_size);
     const uint64_t at = static_cast<uint64_t>(record - block->first) * record_size;
     const bool scanning = record == m_last_record + 1;
@@ -368,6 +367,22 @@ void ParadoxSource::map_file()
     ::madvise(address, static_cast<size_t>(status.st_size), MADV_RANDOM);
     m_mapped = static_cast<const char*>(address);
     m_mapped_length = static_cast<size_t>(status.st_size);
+}
+
+// A table written in one go has every block full but the last: the block
+// is then the record number over the records a block holds, found without
+// a search through the block list (of 10,000,000 records: 3.6 MB, a cache
+// miss a step).
+size_t ParadoxSource::block_of(uint32_t record) const
+{
+    const uint32_t full = m_blocks.front().count;
+    const size_t guess = std::min<size_t>(record / full, m_blocks.size() - 1);
+    const Block& candidate = m_blocks[guess];
+    if (candidate.first <= record && record - candidate.first < candidate.count)
+        return guess;
+    auto block = std::upper_bound(m_blocks.begin(), m_blocks.end(), record,
+                                  [](uint32_t r, const Block& b) { return r < b.first; });
+    return static_cast<size_t>(block - m_blocks.begin()) - 1; // the last block that starts at or before the record
 }
 
 std::string ParadoxSource::field_value(const char* bytes, size_t field)
