@@ -199,4 +199,14 @@ bool is_postgresql_target(const std::string& text)
     return false;
 }
 
+bool split_postgresql_target(const std::string& target, std::string& connection, std::string& table,
+                             std::string& error)
+{
+    connection = target;
+    if (take_postgresql_table(connection, table) && !table.empty())
+        return true;
+    error = "the PostgreSQL target names no table (table=NAME)";
+    return false;
+}
+
 } // namespace host

@@ -16,6 +16,11 @@ namespace host {
 // the form quotes it); false, and the target as it was, when it names none.
 bool take_postgresql_table(std::string& target, std::string& table);
 
+// The target without "table=NAME" in connection and NAME in table; false,
+// with the message in error, when it names no table.
+bool split_postgresql_target(const std::string& target, std::string& connection, std::string& table,
+                             std::string& error);
+
 // Whether the target carries a password: in the URI's user ("user:secret@")
 // or its query ("password=secret"), or a connection string's "password"
 // word. An empty password does not count. A target is a command-line

@@ -77,11 +77,9 @@ std::unique_ptr<TableSource> open_sqlite_table(const std::string& path, const st
 std::unique_ptr<TableSource> open_postgresql_table(const std::string& target, std::string& error,
                                                    const TableOptions& options)
 {
-    std::string connection = target, table;
-    if (!take_postgresql_table(connection, table) || table.empty()) {
-        error = "the PostgreSQL target names no table (table=NAME)";
+    std::string connection, table;
+    if (!split_postgresql_target(target, connection, table, error))
         return nullptr;
-    }
     if (refuse_postgresql_password(connection, error))
         return nullptr;
     const TableSourceFunctions* sources = table_sources(error);

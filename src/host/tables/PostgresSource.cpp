@@ -451,11 +451,9 @@ bool write_postgresql_table(TableSource& source, const std::string& target, cons
 std::unique_ptr<TableSource> open_postgresql_table(const std::string& target, std::string& error,
                                                    const TableOptions& options)
 {
-    std::string connection = target, table;
-    if (!take_postgresql_table(connection, table) || table.empty()) {
-        error = "the PostgreSQL target names no table (table=NAME)";
+    std::string connection, table;
+    if (!split_postgresql_target(target, connection, table, error))
         return nullptr;
-    }
     PGconn* handle = connect(connection, error);
     if (!handle)
         return nullptr;
