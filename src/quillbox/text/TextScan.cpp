@@ -354,83 +354,113 @@ __attribute__((target("avx512f,avx512bw"))) int32_t find_probe_avx512(const unsi
     return find_probe_avx2(text, i, end, probe);
 }
 
-// Four blocks a step, for find_pair_avx512: from i on, moving i past the
-// blocks it has searched; the first occurrence, or -1. A byte of
-// (c | mask) ^ value is zero exactly where the probe matches c, so the OR of
-// the probes' is zero at the candidates (the first, the last and, with
-// kMiddle, the middle character), and the least byte of four blocks tells at
-// once whether any of them holds one. The last byte read is at
-// last_start + span.
+// The probes of a pair search, broadcast for the AVX-512 filter.
+struct Probes512 {
+    __m512i first_value, first_mask, last_value, last_mask, middle_value, middle_mask;
+    int32_t span, middle;
+};
+
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline Probes512 probes_512(const PairSearch& search)
+{
+    return {_mm512_set1_epi8(static_cast<char>(search.first.value)),
+            _mm512_set1_epi8(static_cast<char>(search.first.mask)),
+            _mm512_set1_epi8(static_cast<char>(search.last.value)),
+            _mm512_set1_epi8(static_cast<char>(search.last.mask)),
+            _mm512_set1_epi8(static_cast<char>(search.middle.value)),
+            _mm512_set1_epi8(static_cast<char>(search.middle.mask)),
+            search.span,
+            search.middle_offset};
+}
+
+// The 64 starts from at, as bytes that are zero exactly at the candidates:
+// a byte of (c | mask) ^ value is zero where the probe matches c (one
+// ternary-logic op), so the OR of the probes' is zero where all of them do.
+// With kMiddle a third character is tested too. Masked, only the starts
+// flagged in valid are read; the others load as zero, and the caller drops
+// whatever they give.
+template <bool kMasked>
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i load_512(__mmask64 valid,
+                                                                                 const unsigned char* from)
+{
+    if constexpr (kMasked)
+        return _mm512_maskz_loadu_epi8(valid, from);
+    else
+        return _mm512_loadu_si512(from);
+}
+
+template <bool kMiddle, bool kMasked>
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i
+pair_misses_512(const unsigned char* at, const Probes512& p, __mmask64 valid)
+{
+    const __m512i first = _mm512_ternarylogic_epi32(load_512<kMasked>(valid, at), p.first_mask, p.first_value, 0x56);
+    const __m512i last = _mm512_ternarylogic_epi32(load_512<kMasked>(valid, at + p.span), p.last_mask, p.last_value, 0x56);
+    if constexpr (kMiddle) {
+        const __m512i middle = _mm512_ternarylogic_epi32(load_512<kMasked>(valid, at + p.middle), p.middle_mask, p.middle_value, 0x56);
+        return _mm512_ternarylogic_epi32(first, last, middle, 0xFE);
+    } else {
+        return _mm512_or_si512(first, last);
+    }
+}
+
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline uint64_t zero_bytes_512(__m512i misses)
+{
+    return _mm512_testn_epi8_mask(misses, misses);
+}
+
+// The first occurrence starting in [from, last_start], or -1; the last byte
+// read is at last_start + span. One block at from, then the first
+// character's blocks at line boundaries (the others lie across one
+// anyway), four a step: the least byte of four blocks tells at once whether
+// any of them holds a candidate. What is left after the last full block is
+// read with a masked load, so no slower kernel takes over the tail.
 template <bool kMiddle>
-__attribute__((target("avx512f,avx512bw"))) int32_t find_pair_blocks_512(const unsigned char* text, int32_t& i,
+__attribute__((target("avx512f,avx512bw"))) int32_t find_pair_blocks_512(const unsigned char* text, int32_t from,
                                                                          int32_t last_start,
                                                                          const PairSearch& search) noexcept
 {
-    QB_PAIR_PROBES_512;
-    const __m512i middle_value = _mm512_set1_epi8(static_cast<char>(search.middle.value));
-    const __m512i middle_mask = _mm512_set1_epi8(static_cast<char>(search.middle.mask));
-    const int32_t middle = search.middle_offset;
-    // The first character's blocks are read at a line boundary (the others
-    // lie across one anyway); the starts before it by the AVX2 kernel.
-    const auto misaligned = static_cast<int32_t>(reinterpret_cast<uintptr_t>(text + i) & 63);
-    if (misaligned != 0 && i + 255 + 64 <= last_start) {
-        const int32_t before = i + 64 - misaligned;
-        const int32_t at = find_pair_avx2(text, i, before - 1, search);
+    const Probes512 p = probes_512(search);
+    int32_t i = from;
+    if (i + 63 <= last_start) {
+        const uint64_t hits = zero_bytes_512(pair_misses_512<kMiddle, false>(text + i, p, ~0ULL));
+        const int32_t at = hits ? first_verified(text, i, hits, search) : -1;
         if (at >= 0)
             return at;
-        i = before;
+        i += 64 - static_cast<int32_t>(reinterpret_cast<uintptr_t>(text + i) & 63);
     }
-#define QB_MISSES_512(at, offset, value, mask)                                                                       \
-    _mm512_ternarylogic_epi32(_mm512_loadu_si512(text + (at) + (offset)), mask, value, 0x56)
-#define QB_BLOCK_MISSES_512(at)                                                                                      \
-    (kMiddle ? _mm512_ternarylogic_epi32(QB_MISSES_512(at, 0, first_value, first_mask),                              \
-                                         QB_MISSES_512(at, span, last_value, last_mask),                             \
-                                         QB_MISSES_512(at, middle, middle_value, middle_mask), 0xFE)                 \
-             : _mm512_or_si512(QB_MISSES_512(at, 0, first_value, first_mask),                                        \
-                               QB_MISSES_512(at, span, last_value, last_mask)))
     for (; i + 255 <= last_start; i += 256) {
-        const __m512i a = QB_BLOCK_MISSES_512(i);
-        const __m512i b = QB_BLOCK_MISSES_512(i + 64);
-        const __m512i c = QB_BLOCK_MISSES_512(i + 128);
-        const __m512i d = QB_BLOCK_MISSES_512(i + 192);
-        const __m512i least = _mm512_min_epu8(_mm512_min_epu8(a, b), _mm512_min_epu8(c, d));
-        if (_mm512_testn_epi8_mask(least, least) == 0)
+        const __m512i a = pair_misses_512<kMiddle, false>(text + i, p, ~0ULL);
+        const __m512i b = pair_misses_512<kMiddle, false>(text + i + 64, p, ~0ULL);
+        const __m512i c = pair_misses_512<kMiddle, false>(text + i + 128, p, ~0ULL);
+        const __m512i d = pair_misses_512<kMiddle, false>(text + i + 192, p, ~0ULL);
+        if (zero_bytes_512(_mm512_min_epu8(_mm512_min_epu8(a, b), _mm512_min_epu8(c, d))) == 0)
             continue;
         const __m512i blocks[] = {a, b, c, d};
         for (int k = 0; k < 4; ++k) {
-            const uint64_t hits = _mm512_testn_epi8_mask(blocks[k], blocks[k]);
+            const uint64_t hits = zero_bytes_512(blocks[k]);
             const int32_t at = hits ? first_verified(text, i + 64 * k, hits, search) : -1;
             if (at >= 0)
                 return at;
         }
     }
-#undef QB_BLOCK_MISSES_512
-#undef QB_MISSES_512
-    return -1;
+    for (; i + 63 <= last_start; i += 64) {
+        const uint64_t hits = zero_bytes_512(pair_misses_512<kMiddle, false>(text + i, p, ~0ULL));
+        const int32_t at = hits ? first_verified(text, i, hits, search) : -1;
+        if (at >= 0)
+            return at;
+    }
+    if (i > last_start)
+        return -1;
+    const __mmask64 valid = ~0ULL >> (63 - (last_start - i));
+    const uint64_t hits = zero_bytes_512(pair_misses_512<kMiddle, true>(text + i, p, valid)) & valid;
+    return hits ? first_verified(text, i, hits, search) : -1;
 }
 
 __attribute__((target("avx512f,avx512bw"))) int32_t find_pair_avx512(const unsigned char* text, int32_t from,
                                                                      int32_t last_start,
                                                                      const PairSearch& search) noexcept
 {
-    QB_PAIR_PROBES_512;
-    int32_t i = from;
-    const int32_t at = search.middle_offset > 0 ? find_pair_blocks_512<true>(text, i, last_start, search)
-                                                : find_pair_blocks_512<false>(text, i, last_start, search);
-    if (at >= 0)
-        return at;
-    for (; i + 127 <= last_start; i += 128) {
-        const uint64_t low = QB_PAIRS_512(i);
-        const uint64_t high = QB_PAIRS_512(i + 64);
-        if ((low | high) == 0)
-            continue;
-        int32_t at = low ? first_verified(text, i, low, search) : -1;
-        if (at < 0 && high)
-            at = first_verified(text, i + 64, high, search);
-        if (at >= 0)
-            return at;
-    }
-    return find_pair_avx2(text, i, last_start, search);
+    return search.middle_offset > 0 ? find_pair_blocks_512<true>(text, from, last_start, search)
+                                    : find_pair_blocks_512<false>(text, from, last_start, search);
 }
 
 template <class Sink>
