@@ -346,6 +346,36 @@ TEST(TextStringReference, AgreesOnPlantedNeedlesAcrossVectorBlocks)
     quillbox::text_scan::select_kernels(KernelSet::Best);
 }
 
+// The vector filters' first block and their last, partial one: the needle
+// at the end of texts of every length over a range wider than a block,
+// searched from starts at every distance before it, so that each count of
+// starts left after the last full block (and each misalignment of the
+// first) comes up.
+TEST(TextStringReference, AgreesAtEveryTailLength)
+{
+    Generator g(9);
+    for (const KernelSet set : runnable_kernel_sets()) {
+        quillbox::text_scan::select_kernels(set);
+        for (const std::string needle : {"qZx", "Q\xC4", "qzxjvkwq"}) {
+            const int n = static_cast<int>(needle.size());
+            for (int length = 256; length <= 340; ++length) {
+                std::string text;
+                for (int i = 0; i < length - n; ++i)
+                    text += "qzxQZX\xC4\xE4"[g.number(0, 7)];
+                text += g.number(0, 1) ? reference::lowered(needle) : needle;
+                for (const bool case_insensitive : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << "kernels " << static_cast<int>(set) << " needle " << needle
+                                                    << " length " << length << (case_insensitive ? " ci" : " cs"));
+                    const Subject s{text, case_insensitive, 0};
+                    for (const int from : {0, g.number(1, 63), length - n - g.number(0, 70)})
+                        EXPECT_EQ(kTextString.find(s, needle, from), kReference.find(s, needle, from)) << from;
+                }
+            }
+        }
+    }
+    quillbox::text_scan::select_kernels(KernelSet::Best);
+}
+
 TEST(TextStringReference, AgreesOnLongTextsAtTheLimit)
 {
     // Near 32767 characters, with replacements that grow the text past the

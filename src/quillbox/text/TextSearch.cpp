@@ -109,7 +109,7 @@ int32_t Finder::next(const char* text, int32_t length, int32_t from) noexcept
             return at;
         m_scanned += at + 1 - i;
         i = at + 1;
-        if (++m_misses >= 8 && m_scanned < m_misses * 256)
+        if (++m_misses >= 3 && m_scanned < m_misses * 128)
             m_dense = true;
     }
     return text_scan::find_pair(hay, i, last_start, pair_search());
