@@ -31,9 +31,10 @@ TableHost::TableHost(std::unique_ptr<TableSource> source, std::vector<HostColumn
     for (const HostColumn& column : m_columns)
         if (column.searchable)
             searchable.push_back(m_source->find_field(column.field));
-    m_source->prepare_orders(searchable); // a file's indexes in one pass over its records
-    for (int field : searchable)
-        order_of(field);
+    // A file's indexes are built in one pass over its records; a database's
+    // orders are made when first used, since each costs a walk of its index
+    // the first time, and most lookups never change the sorting field.
+    m_source->prepare_orders(searchable);
 }
 
 bool TableHost::start(std::string& error)
