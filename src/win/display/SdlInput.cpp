@@ -107,7 +107,15 @@ void SdlBackend::key(const SDL_KeyboardEvent& event)
 
 void SdlBackend::text(const SDL_TextInputEvent& event)
 {
-    const bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+    const SDL_Keymod mod = SDL_GetModState();
+    // The left Alt with a letter is a mnemonic or a menu key, already sent
+    // as a system key; the text the desktop makes of it as well ("e" of
+    // Alt+E) is not typed. AltGr (the right Alt, or Ctrl+Alt) still types.
+    if ((mod & KMOD_LALT) && !(mod & (KMOD_RALT | KMOD_MODE | KMOD_CTRL))) {
+        m_pending_key = SDLK_UNKNOWN;
+        return;
+    }
+    const bool shift = (mod & KMOD_SHIFT) != 0;
     // Text the code page cannot hold (an input method's 日本) types nothing:
     // an edit of the layer has no way to show it.
     for (char c : ansi_from_utf8(event.text).text) {

@@ -151,6 +151,20 @@ TEST_P(DesktopEndToEnd, TypingAndAClickOnTheComboArrowWork)
     EXPECT_EQ(command.output(), "banana\n");
 }
 
+TEST_P(DesktopEndToEnd, AnAltMnemonicTypesNoLetter)
+{
+    Command command(m_server, {"entry", "--title", "Mnemonic", "--text", "&Name:"});
+    const std::string window = command.window("Mnemonic");
+    ASSERT_FALSE(window.empty()) << command.error_output();
+    settled(window, [](const Geometry& at) { return at.width > 0; });
+    run(m_server.on_display("xdotool windowfocus --sync " + window + " 2>/dev/null"));
+    run(m_server.on_display("xdotool key alt+n"));
+    run(m_server.on_display("xdotool type x"));
+    run(m_server.on_display("xdotool key Return"));
+    EXPECT_EQ(command.exit_status(), 0);
+    EXPECT_EQ(command.output(), "x\n");
+}
+
 bool above(const std::vector<std::string>& order, const std::string& upper, const std::string& lower)
 {
     const auto u = std::find(order.begin(), order.end(), upper), l = std::find(order.begin(), order.end(), lower);
