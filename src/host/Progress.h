@@ -1,6 +1,8 @@
 // Progress of a long first build (a table's index, an order's ladder): it
 // says nothing for the first half second, then shows the wait cursor and
-// reports on standard error, at most twice a second, how far it has come.
+// reports on standard error how far it has come: on a terminal at most twice
+// a second, rewriting its line; into a file or a pipe a line every five
+// seconds.
 #pragma once
 
 #include <chrono>
