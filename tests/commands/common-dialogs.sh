@@ -3,9 +3,6 @@
 . "$(dirname "$0")/lib.sh" "$1"
 nl='
 '
-steps ok <<'END'
-click "OK"
-END
 steps escape <<'END'
 keys "{ESC}"
 END

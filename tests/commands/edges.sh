@@ -3,9 +3,6 @@
 # cannot hold, input a dialog would cut, the check boxes' list, the prefix,
 # and the files a snapshot goes to.
 . "$(dirname "$0")/lib.sh" "$1"
-steps ok <<'END'
-click "OK"
-END
 
 # UTF-8 in, code page 1252 inside (what the steps compare), UTF-8 out.
 steps zoe <<'END'

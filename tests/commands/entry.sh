@@ -16,13 +16,7 @@ keys "xyz"
 click "Cancel"
 END
 check "entry Cancel prints nothing, exit 1" 1 "" -- entry --entry-text Ann --script cancel
-steps close <<'END'
-close
-END
 check "entry close box is Cancel" 1 "" -- entry --script close
-steps ok <<'END'
-click "OK"
-END
 check "entry --timeout alone ends with exit 5" 5 "" -- entry --entry-text Ann --timeout 0.2
 check "entry --timeout after the steps" 5 "" -- entry --script /dev/null --timeout 0.1
 check "entry headless with nothing to wait for" 255 "" "--script FILE or an end with --timeout" -- entry

@@ -4,12 +4,6 @@
 nl='
 '
 tab=$(printf '\t')
-steps ok <<'END'
-click "OK"
-END
-steps cancel <<'END'
-click "Cancel"
-END
 
 steps login <<'END'
 expect caption "Sign in"

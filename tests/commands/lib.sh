@@ -14,6 +14,10 @@ failures=0
 
 # steps NAME <<'END' ... END: writes robot steps into $work/NAME.
 steps() { cat > "$work/$1"; }
+# The answers most tests give: $work/ok, $work/cancel and $work/close.
+printf 'click "OK"\n' > "$work/ok"
+printf 'click "Cancel"\n' > "$work/cancel"
+printf 'close\n' > "$work/close"
 
 # check LABEL CODE EXPECTED_OUTPUT [STDERR_PART] -- ARGS...
 # Runs quillbox --prefix (fresh) --headless ARGS with standard input from
@@ -37,12 +41,17 @@ check() {
         failures=$((failures + 1))
         return
     fi
-    if [ -n "$errpart" ] && ! grep -qF -- "$errpart" "$work/err"; then
-        echo "FAIL $label: stderr lacks \"$errpart\": $(cat "$work/err")"
+    passes_stderr "$label" "$errpart" && echo "ok   $label"
+}
+
+# passes_stderr LABEL PART: whether $work/err holds PART (always, for an
+# empty PART); counts a failure when it does not.
+passes_stderr() {
+    if [ -n "$2" ] && ! grep -qF -- "$2" "$work/err"; then
+        echo "FAIL $1: stderr lacks \"$2\": $(cat "$work/err")"
         failures=$((failures + 1))
-        return
+        return 1
     fi
-    echo "ok   $label"
 }
 
 # input LINE...: standard input of the next check, one argument a line.

@@ -3,12 +3,6 @@
 . "$(dirname "$0")/lib.sh" "$1"
 nl='
 '
-steps ok <<'END'
-click "OK"
-END
-steps cancel <<'END'
-click "Cancel"
-END
 
 # list: sorted by default, the first item selected; --sort none keeps the order.
 steps sorted <<'END'

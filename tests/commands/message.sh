@@ -1,12 +1,6 @@
 #!/bin/sh
 # quillbox message: the seven styles; exit 0 for OK, 1 otherwise.
 . "$(dirname "$0")/lib.sh" "$1"
-steps ok <<'END'
-click "OK"
-END
-steps cancel <<'END'
-click "Cancel"
-END
 # style, --centre or not, the template and a control it shows (the icon, or Cancel)
 while read -r style centre template icon; do
     steps "$template" <<END
@@ -26,9 +20,6 @@ question - MSGOKCANCEL 2
 question --centre MSGOKCANCEL_CENTER 2
 END
 check "message: question answered Cancel" 1 "" -- message --style question --text "Sure?" --script cancel
-steps close <<'END'
-close
-END
 check "message: the close box" 1 "" -- message --text Hello --script close
 check "message: a timeout" 5 "" -- message --text Hello --timeout 0
 check "message: an unknown style" 255 "" "--style takes attention, info, stop or question" -- message --style loud --script ok

@@ -2,9 +2,6 @@
 # The options every dialog subcommand shares, and their errors.
 # (--position is the dialog's top-left corner on the screen, for every dialog.)
 . "$(dirname "$0")/lib.sh" "$1"
-steps ok <<'END'
-click "OK"
-END
 
 steps placed <<'END'
 expect offset 40 30

@@ -15,9 +15,6 @@ done
 here=$(cd "$tree" && pwd -P)
 dos_here=$(printf 'Z:%s' "$here" | tr '/' '\\') # long names: the layer finds them
 
-steps ok <<'END'
-click "OK"
-END
 steps alias <<'END'
 keys "withsp{~}1.txt{ENTER}"
 END

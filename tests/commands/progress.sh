@@ -26,12 +26,7 @@ pipe_check() {
         failures=$((failures + 1))
         return
     fi
-    if [ -n "$errpart" ] && ! grep -qF -- "$errpart" "$work/err"; then
-        echo "FAIL $label: stderr lacks \"$errpart\": $(cat "$work/err")"
-        failures=$((failures + 1))
-        return
-    fi
-    echo "ok   $label"
+    passes_stderr "$label" "$errpart" && echo "ok   $label"
 }
 
 steps after1000 <<'END'

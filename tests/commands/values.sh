@@ -3,9 +3,6 @@
 # the value and the choices; scripts that cannot be read and global options
 # after the command.
 . "$(dirname "$0")/lib.sh" "$1"
-steps ok <<'END'
-click "OK"
-END
 
 # option value, then what the message must name
 while read -r option value named; do

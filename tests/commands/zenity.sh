@@ -6,15 +6,6 @@
 # No or the close box, 5 timeout, 255 an error.
 . "$(dirname "$0")/lib.sh" "$1"
 
-steps ok <<'END'
-click "OK"
-END
-steps cancel <<'END'
-click "Cancel"
-END
-steps close <<'END'
-close
-END
 
 # ---- Entries: --text is the prompt above the edit, never the answer.
 steps name <<'END'

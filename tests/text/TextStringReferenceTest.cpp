@@ -5,6 +5,8 @@
 // after each step). Seeded random texts, both case modes, growable and
 // fixed-capacity strings. A deliberately faulty implementation shows that
 // the comparison can fail.
+#include "text/KernelSets.h"
+
 #include "quillbox/text/TextScan.h"
 #include "quillbox/text/TextString.h"
 
@@ -275,19 +277,7 @@ TEST(TextStringReference, ReferenceGivesTheKnownAnswers)
 }
 
 // Every set of scanning kernels this processor can run.
-std::vector<KernelSet> runnable_kernel_sets()
-{
-    std::vector<KernelSet> sets = {KernelSet::Plain};
-#if defined(__x86_64__)
-    sets.push_back(KernelSet::Sse2);
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2"))
-        sets.push_back(KernelSet::Avx2);
-    if (__builtin_cpu_supports("avx512bw"))
-        sets.push_back(KernelSet::Avx512);
-#endif
-    return sets;
-}
+using text_test::runnable_kernel_sets;
 
 TEST(TextStringReference, AgreesOnRandomTexts)
 {

@@ -6,6 +6,7 @@
 // switched on by failed attempts. Each kernel set this processor runs
 // is checked, and the character rows against their definition.
 #include "text/pattern/PatternTestSupport.h"
+#include "text/KernelSets.h"
 #include "text/pattern/ReferenceMatcher.h"
 
 #include "quillbox/text/TextScan.h"
@@ -30,18 +31,7 @@ namespace char_rows = quillbox::char_rows;
 
 namespace {
 
-std::vector<KernelSet> runnable_kernel_sets()
-{
-    std::vector<KernelSet> sets = {KernelSet::Plain};
-#if defined(__x86_64__)
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2"))
-        sets.push_back(KernelSet::Avx2);
-    if (__builtin_cpu_supports("avx512bw"))
-        sets.push_back(KernelSet::Avx512);
-#endif
-    return sets;
-}
+using text_test::runnable_kernel_sets;
 
 // Runs body once per kernel set, leaving the best one selected.
 template <class Body> void for_each_kernel_set(Body body)
