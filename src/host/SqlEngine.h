@@ -9,6 +9,8 @@
 
 #include "host/TableSource.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,20 @@ public:
     // What names this version of the table in the cache (CacheFile.h):
     // first line the table, then what changes when its rows change.
     virtual std::string identity(const std::string& table) = 0;
+
+    // The bytes the table's records take in storage (0 when not known):
+    // what tells a large table from a small one before any row is read.
+    virtual uint64_t storage_bytes(const std::string& table)
+    {
+        (void)table;
+        return 0;
+    }
+    // A second connection to the same database, for work in another
+    // thread (null when there can be none).
+    virtual std::unique_ptr<SqlEngine> open_another() { return nullptr; }
+    // Stops the statement running on this connection, from any thread;
+    // the statement then fails.
+    virtual void interrupt() {}
 };
 
 // "name" with every " doubled: an identifier whatever it holds.

@@ -4,6 +4,7 @@
 
 #include "host/CacheFile.h"
 #include "host/Progress.h"
+#include "host/SqlLadderWork.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -69,6 +70,8 @@ SqlOrder::SqlOrder(SqlEngine& engine, std::string table, std::string columns, st
     , m_spacing(engine.rung_spacing())
 {
 }
+
+SqlOrder::~SqlOrder() = default;
 
 SqlParam SqlOrder::key_param(const std::string& key) const
 {
@@ -162,7 +165,7 @@ bool SqlOrder::fail(bool ok)
     return ok;
 }
 
-bool SqlOrder::prepare(const std::string& identity, const std::string& label, std::string& error)
+bool SqlOrder::prepare(const std::string& identity, const std::string& label, std::string& error, bool in_background)
 {
     const std::string path = identity.empty() ? "" : cache_file_path(identity, label + ".ladder" + integer(m_spacing));
     CacheMapping mapping;
@@ -171,9 +174,7 @@ bool SqlOrder::prepare(const std::string& identity, const std::string& label, st
         // its first record and its tail must still be where they were.
         SqlRows first;
         const uint32_t tail = count_after_last_rung();
-        if (fail(m_engine.query("SELECT " + m_key + ", " + m_tie + " FROM " + m_table + " ORDER BY " + m_key + ", "
-                                    + m_tie + " LIMIT 1",
-                                {}, first))
+        if (fail(m_engine.query(first_rung_sql(), {}, first))
             && !first.empty() && first[0].size() == 2 && first[0][0] == rung(0).key && first[0][1] == rung(0).tie
             && tail <= m_spacing) {
             m_size = static_cast<uint32_t>((rung_count() - 1) * m_spacing) + tail;
@@ -181,39 +182,145 @@ bool SqlOrder::prepare(const std::string& identity, const std::string& label, st
         }
     }
     m_error.clear();
-    if (!make_ladder(label)) {
+    m_label = label;
+    m_identity = identity;
+    m_cache_path = path;
+    if (in_background)
+        if (std::unique_ptr<SqlEngine> another = m_engine.open_another()) {
+            start_work(std::move(another));
+            error = m_error;
+            return !failed();
+        }
+    Progress progress("ordering " + label, 0);
+    if (!make_ladder(&progress)) {
         error = m_error;
         return false;
     }
-    if (!path.empty()) {
-        CacheWriter writer(path, identity);
-        if (writer.append(m_rungs.data(), m_rungs.size()))
-            writer.commit();
-    }
+    keep_ladder();
     return true;
 }
 
-bool SqlOrder::make_ladder(const std::string& label)
+std::string SqlOrder::first_rung_sql() const
+{
+    return "SELECT " + m_key + ", " + m_tie + " FROM " + m_table + " ORDER BY " + m_key + ", " + m_tie + " LIMIT 1";
+}
+
+void SqlOrder::keep_ladder()
+{
+    if (m_cache_path.empty())
+        return;
+    CacheWriter writer(m_cache_path, m_identity);
+    if (writer.append(m_rungs.data(), m_rungs.size()))
+        writer.commit();
+}
+
+// The first record is the ladder's first rung, all that pages from the
+// start need; the work on the other connection makes the rest.
+void SqlOrder::start_work(std::unique_ptr<SqlEngine> another)
+{
+    SqlRows rows;
+    clear_ladder();
+    if (!fail(m_engine.query(first_rung_sql(), {}, rows, Patience::LongWork)))
+        return;
+    if (rows.empty() || rows[0].size() != 2) {
+        m_size = 0;
+        return;
+    }
+    add_rung({rows[0][0], rows[0][1]});
+    auto twin = std::make_unique<SqlOrder>(*another, m_table, m_columns, m_stored ? "" : m_key, m_kind);
+    m_size_known = false;
+    m_work = std::make_unique<SqlLadderWork>(std::move(another), std::move(twin));
+}
+
+std::optional<uint32_t> SqlOrder::count_records()
+{
+    SqlRows rows;
+    if (!fail(m_engine.query("SELECT count(*) FROM " + m_table, {}, rows, Patience::LongWork)) || rows.empty()
+        || rows[0].empty())
+        return std::nullopt;
+    return static_cast<uint32_t>(std::strtoull(rows[0][0].c_str(), nullptr, 10));
+}
+
+void SqlOrder::take_count(bool wait)
+{
+    if (!m_work)
+        return;
+    if (m_work->done()) {
+        take_ladder();
+        return;
+    }
+    if (m_size_known || (!wait && !m_work->counted()))
+        return;
+    if (const std::optional<uint32_t> count = m_work->wait_for_count()) {
+        m_size = *count;
+        m_size_known = true;
+    } else {
+        take_ladder();
+    }
+}
+
+// Waits for the work's ladder and takes it; when the work failed (its
+// connection could not count, say) the ladder is made here instead.
+void SqlOrder::take_ladder()
+{
+    if (!m_work)
+        return;
+    Progress progress("ordering " + m_label, 0);
+    if (m_work->wait_for_ladder(progress)) {
+        SqlOrder& twin = m_work->twin();
+        m_rungs.swap(twin.m_rungs);
+        m_rung_at.swap(twin.m_rung_at);
+        m_size = twin.m_size;
+        m_work.reset();
+        keep_ladder();
+    } else {
+        m_work.reset();
+        if (make_ladder(&progress))
+            keep_ladder();
+    }
+    m_size_known = true;
+}
+
+uint32_t SqlOrder::size()
+{
+    if (!m_size_known)
+        take_count(true);
+    return m_size;
+}
+
+bool SqlOrder::size_known()
+{
+    take_count(false);
+    return m_size_known;
+}
+
+bool SqlOrder::readable_without_ladder(uint32_t first) const
+{
+    return first < m_spacing
+        || (m_last_read && m_last_read->position <= first && first - m_last_read->position <= m_spacing);
+}
+
+bool SqlOrder::make_ladder(Progress* progress, const std::atomic<bool>* stop)
 {
     clear_ladder();
     SqlRows rows;
-    if (!fail(m_engine.query("SELECT " + m_key + ", " + m_tie + " FROM " + m_table + " ORDER BY " + m_key + ", " + m_tie
-                                 + " LIMIT 1",
-                             {}, rows, Patience::LongWork)))
+    if (!fail(m_engine.query(first_rung_sql(), {}, rows, Patience::LongWork)))
         return false;
     if (rows.empty()) {
         m_size = 0;
         return true;
     }
-    Progress progress("ordering " + label, 0);
     if (m_engine.numbers_rows_at_once())
         return number_rungs();
     for (;;) {
         if (rows.empty() || rows[0].size() != 2)
             break;
+        if (stop && *stop)
+            return false;
         const Rung next {rows[0][0], rows[0][1]};
         add_rung(next);
-        progress.report(0);
+        if (progress)
+            progress->report(0);
         if (!rows_from(m_key + ", " + m_tie, next, m_spacing, 1, rows, Patience::LongWork))
             return false;
     }
@@ -301,6 +408,7 @@ bool SqlOrder::rung_below(size_t number, const std::string& key, bool inclusive)
 
 uint32_t SqlOrder::rank(const std::string& key, bool inclusive)
 {
+    take_ladder();
     // The rungs below the key come first: find the last of them.
     size_t low = 0, high = rung_count();
     while (low < high) {
@@ -332,11 +440,11 @@ uint32_t SqlOrder::lower_bound(const std::string& value)
 uint32_t SqlOrder::match_end(const std::string& value)
 {
     if (m_stored)
-        return m_size;
+        return size();
     if (m_kind == FieldKind::Number)
         return rank(number_text(std::strtod(value.c_str(), nullptr)), true);
     const std::string successor = prefix_successor(fold_ascii(value));
-    return successor.empty() ? m_size : rank(successor, false);
+    return successor.empty() ? size() : rank(successor, false);
 }
 
 // A page starts from the nearest key known at or before it: its rung, or
@@ -345,9 +453,11 @@ uint32_t SqlOrder::match_end(const std::string& value)
 bool SqlOrder::read(uint32_t first, uint32_t count, std::vector<std::vector<std::string>>& records)
 {
     records.clear();
-    if (first >= m_size || count == 0 || failed())
+    if (m_work && !readable_without_ladder(first))
+        take_ladder();
+    if ((m_size_known && first >= m_size) || count == 0 || failed())
         return !failed();
-    const size_t number = first / m_spacing;
+    const size_t number = std::min(first / m_spacing, static_cast<uint32_t>(rung_count() - 1));
     Spot from {static_cast<uint32_t>(number * m_spacing), rung(number)};
     if (m_last_read && m_last_read->position <= first && m_last_read->position > from.position)
         from = *m_last_read;

@@ -19,28 +19,42 @@
 // the table's identity; a ladder whose tail no longer matches the table is
 // made again. A table changed since (when its identity cannot see it) still
 // shows right pages: only the record numbers may be off.
+//
+// A large table's ladder is first made in the background (SqlLadderWork.h)
+// while the lookup shows its first page: until then the order knows the
+// first record's key, and the record count once counted. Pages from the
+// start, and pages that follow the last page read, need no ladder; the
+// other requests wait for it.
 #pragma once
 
 #include "host/SqlEngine.h"
 #include "host/TableOrder.h"
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
 namespace host {
+
+class Progress;
+class SqlLadderWork;
 
 class SqlOrder : public TableOrder {
 public:
     // table: the quoted table name; columns: the quoted select list; key:
     // the order's expression (SqlEngine::order_key), "" for the stored order.
     SqlOrder(SqlEngine& engine, std::string table, std::string columns, std::string key, FieldKind kind);
+    ~SqlOrder() override;
 
-    // Loads or makes the ladder; false with a message.
-    bool prepare(const std::string& identity, const std::string& label, std::string& error);
+    // Loads or makes the ladder; false with a message. in_background: a
+    // ladder the cache does not hold is made on another connection (when
+    // the engine can open one) while the order already answers.
+    bool prepare(const std::string& identity, const std::string& label, std::string& error, bool in_background = false);
     // The statement of a page, to see whether an index answers it.
     bool uses_index();
 
-    uint32_t size() override { return m_size; }
+    uint32_t size() override;
+    bool size_known() override;
     uint32_t lower_bound(const std::string& value) override;
     uint32_t match_end(const std::string& value) override;
     bool read(uint32_t first, uint32_t count, std::vector<std::vector<std::string>>& records) override;
@@ -63,7 +77,20 @@ private:
     uint32_t rank(const std::string& key, bool inclusive);
     // Whether rung number's key is below key (or equal, inclusive).
     bool rung_below(size_t number, const std::string& key, bool inclusive) const;
-    bool make_ladder(const std::string& label);
+    friend class SqlLadderWork;
+    // Makes the ladder, reporting to progress when there is one; stop, when
+    // set, ends the work early (with false).
+    bool make_ladder(Progress* progress, const std::atomic<bool>* stop = nullptr);
+    std::optional<uint32_t> count_records();
+    void start_work(std::unique_ptr<SqlEngine> another);
+    std::string first_rung_sql() const;
+    // Takes the record count or the ladder the work has made so far
+    // (waiting for it when wait).
+    void take_count(bool wait);
+    void take_ladder();
+    void keep_ladder();
+    // Whether a page at first can be read without the ladder.
+    bool readable_without_ladder(uint32_t first) const;
     bool load_ladder(const std::string& payload);
     void clear_ladder();
     void add_rung(const Rung& rung);
@@ -102,6 +129,12 @@ private:
     std::vector<size_t> m_rung_at;
     std::optional<Spot> m_last_read; // the last record of the last page read
     uint32_t m_size = 0;
+    bool m_size_known = true;
+    // The ladder's first making, while it runs; then what it is kept as.
+    std::unique_ptr<SqlLadderWork> m_work;
+    std::string m_label;
+    std::string m_identity;
+    std::string m_cache_path;
     std::string m_error;
     SqlRows m_rows;
 };

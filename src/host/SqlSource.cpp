@@ -79,8 +79,11 @@ std::unique_ptr<SqlOrder> SqlSource::order(int field)
                                            stored ? "" : m_engine->order_key(quote_name(by.name), by.kind), by.kind);
     if (!stored)
         check_index(*made, field);
+    if (!m_storage_bytes)
+        m_storage_bytes = m_engine->storage_bytes(m_table);
     std::string error;
-    made->prepare(m_engine->identity(m_table), stored ? std::string("stored order") : by.name, error);
+    made->prepare(m_engine->identity(m_table), stored ? std::string("stored order") : by.name, error,
+                  *m_storage_bytes >= m_options.background_from_bytes);
     return made;
 }
 

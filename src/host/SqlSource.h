@@ -9,6 +9,7 @@
 #include "host/SqlOrder.h"
 
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace host {
@@ -41,6 +42,7 @@ private:
     TableOptions m_options;
     std::string m_columns;  // the quoted select list
     std::unique_ptr<SqlOrder> m_stored;
+    std::optional<uint64_t> m_storage_bytes; // asked when the first order is made
 };
 
 // Names the field kinds of a database's declared column types.

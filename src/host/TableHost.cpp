@@ -12,6 +12,8 @@ constexpr win::WPARAM kLineAtBottom = 994;
 constexpr win::WPARAM kPosition = 995;
 constexpr int kPageList = 105;
 constexpr uint32_t kDefaultPage = 12;
+constexpr win::UINT kCountTimer = 8889;
+constexpr win::UINT kCountPollMs = 25;
 
 // A value inside a line: a tab or a line break of its own would split it.
 void append_field(std::string& line, const std::string& value)
@@ -58,10 +60,16 @@ bool TableHost::record_fields(uint32_t position, std::vector<std::string>& value
     return true;
 }
 
-bool TableHost::handle(win::HWND, win::UINT message, win::WPARAM wparam, win::LPARAM lparam, win::LRESULT& result)
+bool TableHost::handle(win::HWND window, win::UINT message, win::WPARAM wparam, win::LPARAM lparam, win::LRESULT& result)
 {
+    if (message == win::WM_TIMER && wparam == kCountTimer) {
+        send_position_when_counted();
+        result = 0;
+        return true;
+    }
     if (message != win::WM_COMMAND || wparam != kLookupRequest)
         return false;
+    m_window = window;
     serve(win::LOWORD(static_cast<win::DWORD>(lparam)));
     result = 0;
     return true;
@@ -161,7 +169,11 @@ void TableHost::find_first()
 {
     take_key(m_variables.get("LookupKey"));
     const std::string value = m_variables.get("LookupVal");
-    const uint32_t found = !value.empty() ? order().lower_bound(value) : 0;
+    if (value.empty()) {
+        send_page(0); // needs no count: a large table's first page shows at once
+        return;
+    }
+    const uint32_t found = order().lower_bound(value);
     // Past every record: the last page.
     send_page(found < count() ? found : last_top());
 }
@@ -267,14 +279,37 @@ void TableHost::send_page(uint32_t top)
     }
     m_variables.set("Line", page);
     send_command(kNewPage);
-    send_position(count() > 0 ? static_cast<int32_t>(top + 1) : 0);
+    send_position(static_cast<int32_t>(top + 1));
 }
 
 void TableHost::send_position(int32_t record_number)
 {
-    m_variables.set_long("RecordNo", record_number);
+    if (m_position_due) {
+        m_position_due = false;
+        win::KillTimer(m_window, kCountTimer);
+    }
+    if (!order().size_known() && m_window) {
+        m_position_due = true;
+        win::SetTimer(m_window, kCountTimer, kCountPollMs, nullptr);
+        return;
+    }
+    m_variables.set_long("RecordNo", count() > 0 ? record_number : 0);
     m_variables.set_long("NumRecords", count());
     send_command(kPosition);
+}
+
+// The dialog may have moved its selection since the page came: the record
+// it shows selected is the page's top plus the selected line.
+void TableHost::send_position_when_counted()
+{
+    if (!m_position_due || !m_failure.empty() || (!order().size_known() && !order().failed()))
+        return;
+    m_position_due = false;
+    win::KillTimer(m_window, kCountTimer);
+    if (check_failure())
+        return;
+    const auto line = static_cast<int16_t>(win::SendDlgItemMessage(m_dialog, kPageList, win::LB_GETCURSEL, 0, 0));
+    send_position(static_cast<int32_t>(m_top + static_cast<uint32_t>(std::max<int16_t>(line, 0)) + 1));
 }
 
 void TableHost::send_command(win::WPARAM command) const

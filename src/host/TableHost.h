@@ -24,6 +24,11 @@
 // request costs O(log n + page lines) whatever the table's size: each
 // searchable field has an order (TableOrder.h), made when the host starts.
 //
+// While a large database table is still being counted, a page goes to the
+// dialog at once and its position (995) follows when the count is there:
+// a timer of the host window asks for it. The dialog's counter shows the
+// record it has selected by then.
+//
 // A table that cannot be reached any more (a lost connection) ends the
 // lookup: the host shows the reason in the library's message dialog (992)
 // and then cancels the dialog.
@@ -100,6 +105,8 @@ private:
     std::string line_at(uint32_t position);
     void send_page(uint32_t top);
     void send_position(int32_t record_number);
+    // The position of the page the dialog shows, once the count is known.
+    void send_position_when_counted();
     void send_command(win::WPARAM command) const;
 
     std::unique_ptr<TableSource> m_source;
@@ -111,6 +118,8 @@ private:
     int m_order_field = -1;
     uint32_t m_top = 0;
     win::HWND m_dialog = 0;
+    win::HWND m_window = 0; // the host window the requests come to
+    bool m_position_due = false;
     std::vector<std::vector<std::string>> m_records;
     std::string m_failure;
     std::function<void(int, win::HWND)> m_user_button;

@@ -21,6 +21,9 @@ public:
 
     // The number of records; positions run from 0 to size() - 1.
     virtual uint32_t size() = 0;
+    // Whether size() answers at once; false while the records of a large
+    // table are still being counted (size() then waits for the count).
+    virtual bool size_known() { return true; }
     // The first position whose key is not less than value's (size() when
     // none is): the first record that begins with value, or follows it.
     virtual uint32_t lower_bound(const std::string& value) = 0;

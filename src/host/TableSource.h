@@ -73,6 +73,10 @@ struct TableOptions {
     // A database table whose searched field has no index that serves the
     // lookup's order gets one (the host never writes to a database else).
     bool create_index = false;
+    // A database table whose storage takes at least this many bytes has
+    // its orders' ladders made in the background (SqlOrder.h), so that its
+    // first page shows at once.
+    uint64_t background_from_bytes = uint64_t {64} << 20;
 };
 
 // Opens PATH by what it holds: a PostgreSQL table ("postgresql://...?table=NAME"

@@ -26,7 +26,7 @@ namespace host {
 // Bump it whenever this table changes, or the classes the two sides share
 // (TableSource, TableOrder, SqlEngine and the values they pass) change in a
 // way that moves their layout or their virtual functions.
-constexpr uint32_t kTableSourcesVersion = 2;
+constexpr uint32_t kTableSourcesVersion = 3;
 
 struct TableSourceFunctions {
     uint32_t version;     // kTableSourcesVersion of the object's build

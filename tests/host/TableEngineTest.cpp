@@ -21,8 +21,13 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -128,6 +133,121 @@ Records read(host::TableOrder& order, uint32_t first, uint32_t count)
     Records records;
     EXPECT_TRUE(order.read(first, count, records));
     return records;
+}
+
+// An engine that forwards to a real one. The engines it opens for other
+// threads are held: their statements wait until the gate opens (or they
+// are interrupted), so an order's background work stands where a test
+// wants it.
+class Gate {
+public:
+    void open()
+    {
+        std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    // False when interrupted first.
+    bool wait(const std::atomic<bool>& interrupted)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_open || interrupted; });
+        return m_open;
+    }
+    void wake()
+    {
+        std::lock_guard lock(m_mutex);
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_open = false;
+};
+
+class GatedEngine : public host::SqlEngine {
+public:
+    // real: the engine forwarded to; owned: the same when this engine owns
+    // it; gate: what holds this engine's statements (null: nothing).
+    GatedEngine(host::SqlEngine& real, std::unique_ptr<host::SqlEngine> owned, std::shared_ptr<Gate> gate,
+                std::shared_ptr<Gate> gate_of_others)
+        : m_real(real)
+        , m_owned(std::move(owned))
+        , m_gate(std::move(gate))
+        , m_gate_of_others(std::move(gate_of_others))
+    {
+    }
+
+    bool query(const std::string& sql, const std::vector<host::SqlParam>& params, host::SqlRows& rows,
+               host::Patience patience) override
+    {
+        if (m_gate && !m_gate->wait(m_interrupted)) {
+            m_error = "interrupted";
+            return false;
+        }
+        return m_real.query(sql, params, rows, patience);
+    }
+    std::string error() const override { return m_error.empty() ? m_real.error() : m_error; }
+    bool lost() const override { return m_real.lost(); }
+    std::string placeholder(int n, host::SqlParam::Kind kind) const override { return m_real.placeholder(n, kind); }
+    std::string order_key(const std::string& column, host::FieldKind kind) const override
+    {
+        return m_real.order_key(column, kind);
+    }
+    std::string tie_column() const override { return m_real.tie_column(); }
+    std::string some_tie() const override { return m_real.some_tie(); }
+    bool numbers_rows_at_once() const override { return m_real.numbers_rows_at_once(); }
+    uint32_t rung_spacing() const override { return m_real.rung_spacing(); }
+    bool uses_index(const std::string& sql, const std::vector<host::SqlParam>& params) override
+    {
+        return m_real.uses_index(sql, params);
+    }
+    std::string index_statement(const std::string& table, const std::string& column, host::FieldKind kind) const override
+    {
+        return m_real.index_statement(table, column, kind);
+    }
+    bool execute(const std::string& sql) override { return m_real.execute(sql); }
+    std::string identity(const std::string& table) override { return m_real.identity(table); }
+    std::unique_ptr<host::SqlEngine> open_another() override
+    {
+        auto another = m_real.open_another();
+        if (!another)
+            return nullptr;
+        host::SqlEngine& real = *another;
+        return std::make_unique<GatedEngine>(real, std::move(another), m_gate_of_others, nullptr);
+    }
+    void interrupt() override
+    {
+        m_interrupted = true;
+        if (m_gate)
+            m_gate->wake();
+        m_real.interrupt();
+    }
+
+private:
+    host::SqlEngine& m_real;
+    std::unique_ptr<host::SqlEngine> m_owned;
+    std::shared_ptr<Gate> m_gate;
+    std::shared_ptr<Gate> m_gate_of_others;
+    std::atomic<bool> m_interrupted {false};
+    std::string m_error;
+};
+
+// The Name order of a database table, made as a large table's is: its
+// ladder in the background, on a connection that the gate holds.
+std::unique_ptr<host::SqlOrder> order_in_background(GatedEngine& engine, const host::TableSource& table,
+                                                    const std::string& name)
+{
+    std::string columns;
+    for (const host::TableField& field : table.fields())
+        columns += (columns.empty() ? "" : ", ") + host::quote_name(field.name);
+    auto order = std::make_unique<host::SqlOrder>(engine, host::quote_name(name), columns,
+                                                  engine.order_key(host::quote_name("Name"), host::FieldKind::Text),
+                                                  host::FieldKind::Text);
+    std::string error;
+    EXPECT_TRUE(order->prepare("", "Name", error, true)) << error;
+    return order;
 }
 
 TEST_P(TableEngineTest, OrdersAgreeWithTheSortedIndex)
@@ -363,6 +483,136 @@ TEST_P(TableEngineTest, ALostConnectionEndsTheLookupWithAMessage)
     EXPECT_EQ(line, -1);
     EXPECT_EQ(caption, "Table Lookup");
     EXPECT_NE(served.failure().find("connection"), std::string::npos) << served.failure();
+}
+
+// A large table's order answers pages from the start, and pages that
+// follow the last one read, before its ladder or even its count is made;
+// everything else waits for the background work and then agrees with the
+// sorted index.
+TEST_P(TableEngineTest, ALargeTablesFirstPagesComeBeforeItsLadder)
+{
+    auto reference = awkward_table(3 * host::kRungSpacing + 77);
+    auto table = copy(*reference, "early");
+    ASSERT_TRUE(table);
+    auto gate = std::make_shared<Gate>();
+    GatedEngine engine(dynamic_cast<host::SqlSource&>(*table).engine(), nullptr, nullptr, gate);
+    const uint32_t rung = engine.rung_spacing();
+    auto order = order_in_background(engine, *table, "early");
+    auto expected = reference->make_order(0);
+    ASSERT_FALSE(order->failed()) << order->error();
+    EXPECT_FALSE(order->size_known());
+    for (uint32_t top : {0u, 12u, 24u, rung - 5, rung + 6, rung + 18, 3u})
+        EXPECT_EQ(read(*order, top, 12), read(*expected, top, 12)) << "page at " << top << " before the ladder";
+    EXPECT_FALSE(order->size_known()) << "a page that needs no ladder waited for it";
+    gate->open();
+    EXPECT_EQ(order->size(), expected->size());
+    EXPECT_TRUE(order->size_known());
+    for (const char* probe : {"", "adams", "b\xE9", "zed", "zz"}) {
+        EXPECT_EQ(order->lower_bound(probe), expected->lower_bound(probe)) << "lower bound of \"" << probe << "\"";
+        EXPECT_EQ(order->match_end(probe), expected->match_end(probe)) << "match end of \"" << probe << "\"";
+    }
+    for (uint32_t top : {2 * rung + 1, expected->size() - 12, 40u})
+        EXPECT_EQ(read(*order, top, 12), read(*expected, top, 12)) << "page at " << top << " after the ladder";
+}
+
+// A far page asked for while the ladder is being made waits for it; an
+// order closed while the work waits stops the work instead of waiting.
+TEST_P(TableEngineTest, TheBackgroundWorkIsWaitedForOrStopped)
+{
+    auto reference = awkward_table(3 * host::kRungSpacing + 77);
+    auto table = copy(*reference, "waited");
+    ASSERT_TRUE(table);
+    GatedEngine engine(dynamic_cast<host::SqlSource&>(*table).engine(), nullptr, nullptr, std::make_shared<Gate>());
+    auto never_opened = order_in_background(engine, *table, "waited");
+    EXPECT_FALSE(never_opened->size_known());
+    never_opened.reset(); // returns: the held work was interrupted
+
+    auto gate = std::make_shared<Gate>();
+    GatedEngine opened(dynamic_cast<host::SqlSource&>(*table).engine(), nullptr, nullptr, gate);
+    auto order = order_in_background(opened, *table, "waited");
+    auto expected = reference->make_order(0);
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        gate->open();
+    });
+    const uint32_t far = 2 * opened.rung_spacing() + 30;
+    EXPECT_EQ(read(*order, far, 12), read(*expected, far, 12));
+    opener.join();
+    EXPECT_TRUE(order->size_known());
+    EXPECT_EQ(order->size(), expected->size());
+}
+
+// In the lookup, a table still being counted shows its first page at
+// once, its counter still blank; the position follows when the count is
+// there.
+TEST_P(TableEngineTest, TheLookupShowsItsFirstPageBeforeTheCount)
+{
+    auto copied = copy(*awkward_table(300), "counted");
+    ASSERT_TRUE(copied);
+    auto gate = std::make_shared<Gate>();
+    auto engine = std::make_shared<GatedEngine>(dynamic_cast<host::SqlSource&>(*copied).engine(), nullptr, nullptr, gate);
+
+    // The copy's fields, its orders made in the background.
+    class CountedLater : public host::TableSource {
+    public:
+        CountedLater(std::unique_ptr<host::TableSource> copy, std::shared_ptr<GatedEngine> engine)
+            : m_copy(std::move(copy))
+            , m_engine(std::move(engine))
+        {
+        }
+        const std::vector<host::TableField>& fields() const override { return m_copy->fields(); }
+        uint32_t record_count() const override { return m_copy->record_count(); }
+        bool read_record(uint32_t record, std::vector<std::string>& values) override
+        {
+            return m_copy->read_record(record, values);
+        }
+        std::unique_ptr<host::TableOrder> make_order(int) override
+        {
+            return order_in_background(*m_engine, *m_copy, "counted");
+        }
+        void prepare_orders(const std::vector<int>&) override {}
+
+    private:
+        std::unique_ptr<host::TableSource> m_copy;
+        std::shared_ptr<GatedEngine> m_engine;
+    };
+
+    host::register_host_classes();
+    host::TableHost served(std::make_unique<CountedLater>(std::move(copied), engine), {}, "Name");
+    std::string error;
+    ASSERT_TRUE(served.start(error)) << error;
+    host::HostWindow window("host", [&](win::HWND hwnd, win::UINT message, win::WPARAM wparam, win::LPARAM lparam,
+                                        win::LRESULT& result) { return served.handle(hwnd, message, wparam, lparam, result); });
+    host::LibraryLoader library;
+    ASSERT_TRUE(library.load(error)) << error;
+    auto lookup = library.function<exports::QBTABLELOOKUP>();
+    ASSERT_TRUE(lookup);
+    std::string before = "(no page)", after;
+    int lines = 0, waits = 0;
+    auto previous = win::set_idle_handler([&] {
+        const win::HWND active = win::GetActiveWindow();
+        char text[64] = {};
+        win::GetDlgItemText(active, 113, text, sizeof text);
+        if (lines == 0) {
+            lines = static_cast<int>(win::SendDlgItemMessage(active, 105, win::LB_GETCOUNT, 0, 0));
+            if (lines > 0) { // the first page is in the list
+                before = text;
+                gate->open();
+            }
+        } else if (std::string(text) == before && ++waits < 10000) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // the count is on its way
+        } else {
+            after = text;
+            win::PostMessage(active, win::WM_COMMAND, win::IDCANCEL, 0);
+        }
+        win::advance_virtual_time(30); // the host's timer asks for the count
+        return true;
+    });
+    lookup(window.handle(), "Customers", "", "Name\t\tx\tName", "Name");
+    win::set_idle_handler(previous);
+    EXPECT_EQ(before, "") << "the counter before the count";
+    EXPECT_EQ(lines, 12);
+    EXPECT_EQ(after, "Record 1 of 300");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TableEngineTest, testing::Values(Engine {"sqlite"}, Engine {"postgresql"}),

@@ -69,13 +69,22 @@ struct Tie {
 };
 const Tie kStoragePlace {"ctid", "tid", "(0,0)"};
 
+PGconn* connect(const std::string& target, std::string& error);
+
 class PostgresEngine : public SqlEngine {
 public:
-    explicit PostgresEngine(PGconn* connection)
+    // target: what the connection was made from, to make another.
+    PostgresEngine(PGconn* connection, std::string target)
         : m_connection(connection)
+        , m_target(std::move(target))
+        , m_cancel(PQgetCancel(connection))
     {
     }
-    ~PostgresEngine() override { PQfinish(m_connection); }
+    ~PostgresEngine() override
+    {
+        PQfreeCancel(m_cancel);
+        PQfinish(m_connection);
+    }
 
     bool query(const std::string& sql, const std::vector<SqlParam>& params, SqlRows& rows, Patience patience) override
     {
@@ -212,6 +221,36 @@ public:
         for (const std::string& value : rows[0])
             stamp += "\n" + value;
         return head + stamp;
+    }
+
+    uint64_t storage_bytes(const std::string& table) override
+    {
+        SqlRows rows;
+        if (!query("SELECT pg_relation_size($1::text::regclass)::text", {{SqlParam::Kind::Text, quote_name(table)}}, rows,
+                   Patience::Request)
+            || rows.empty())
+            return 0;
+        return std::strtoull(rows[0][0].c_str(), nullptr, 10);
+    }
+
+    std::unique_ptr<SqlEngine> open_another() override
+    {
+        std::string error;
+        PGconn* handle = connect(m_target, error);
+        if (!handle)
+            return nullptr;
+        auto another = std::make_unique<PostgresEngine>(handle, m_target);
+        another->m_tie = m_tie;
+        return another;
+    }
+
+    // The cancel request was made with the connection, in its thread:
+    // sending it is safe from any other.
+    void interrupt() override
+    {
+        char message[256];
+        if (m_cancel)
+            PQcancel(m_cancel, message, sizeof message);
     }
 
     // Runs a statement without parameters and without preparing it.
@@ -375,16 +414,11 @@ private:
         return result;
     }
 
-    void cancel()
-    {
-        if (PGcancel* request = PQgetCancel(m_connection)) {
-            char message[256];
-            PQcancel(request, message, sizeof message);
-            PQfreeCancel(request);
-        }
-    }
+    void cancel() { interrupt(); }
 
     PGconn* m_connection;
+    std::string m_target;
+    PGcancel* m_cancel;
     std::map<std::string, std::string> m_statements; // SQL -> prepared statement name
     std::string m_error;
     bool m_lost = false;
@@ -437,7 +471,7 @@ bool write_postgresql_table(TableSource& source, const std::string& target, cons
     PGconn* handle = connect(target, error);
     if (!handle)
         return false;
-    PostgresEngine engine(handle);
+    PostgresEngine engine(handle, target);
     bool ok = engine.run("DROP TABLE IF EXISTS " + quote_name(table)) && engine.run(create_statement(table, source.fields(), key))
         && engine.copy_records(source, table) && engine.use_unique_key(table);
     for (size_t i = 0; ok && i < source.fields().size(); ++i)
@@ -457,7 +491,7 @@ std::unique_ptr<TableSource> open_postgresql_table(const std::string& target, st
     PGconn* handle = connect(connection, error);
     if (!handle)
         return nullptr;
-    auto engine = std::make_unique<PostgresEngine>(handle);
+    auto engine = std::make_unique<PostgresEngine>(handle, connection);
     std::vector<TableField> fields;
     if (!engine->table_fields(table, fields) || !engine->use_unique_key(table)) {
         error = table + ": " + engine->error();

@@ -107,6 +107,33 @@ public:
             + "\n" + log;
     }
 
+    // The whole database's: its tables and their indexes are what a
+    // request reads through.
+    uint64_t storage_bytes(const std::string&) override
+    {
+        SqlRows pages, size;
+        if (!query("PRAGMA page_count", {}, pages, Patience::Request) || !query("PRAGMA page_size", {}, size, Patience::Request)
+            || pages.empty() || size.empty())
+            return 0;
+        return std::strtoull(pages[0][0].c_str(), nullptr, 10) * std::strtoull(size[0][0].c_str(), nullptr, 10);
+    }
+
+    // Read-only, with the file mapped but SQLite's default cache: the work
+    // it does walks the indexes once, from end to end.
+    std::unique_ptr<SqlEngine> open_another() override
+    {
+        sqlite3* handle = nullptr;
+        if (sqlite3_open_v2(m_path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(handle);
+            return nullptr;
+        }
+        auto another = std::make_unique<SqliteEngine>(handle, m_path);
+        another->execute("PRAGMA mmap_size = 4294967296");
+        return another;
+    }
+
+    void interrupt() override { sqlite3_interrupt(m_database); }
+
 private:
     sqlite3_stmt* prepared(const std::string& sql)
     {
