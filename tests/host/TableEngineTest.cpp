@@ -437,6 +437,28 @@ TEST_P(TableEngineTest, ALostConnectionFailsTheOrder)
     EXPECT_TRUE(page.empty());
 }
 
+// The lookup served from a table, sorted by Name: the host, its window and
+// the library that shows the dialog.
+struct ServedLookup {
+    explicit ServedLookup(std::unique_ptr<host::TableSource> source)
+        : table_host((host::register_host_classes(), std::move(source)), {}, "Name")
+        , window("host", [this](win::HWND hwnd, win::UINT message, win::WPARAM wparam, win::LPARAM lparam,
+                                win::LRESULT& result) { return table_host.handle(hwnd, message, wparam, lparam, result); })
+    {
+    }
+    bool started()
+    {
+        std::string error;
+        const bool ok = table_host.start(error) && library.load(error);
+        EXPECT_TRUE(ok) << error;
+        return ok;
+    }
+
+    host::TableHost table_host;
+    host::HostWindow window;
+    host::LibraryLoader library;
+};
+
 // The lookup served from a table whose connection is lost shows the reason
 // in the library's message dialog, then ends as Cancel does.
 TEST_P(TableEngineTest, ALostConnectionEndsTheLookupWithAMessage)
@@ -446,16 +468,11 @@ TEST_P(TableEngineTest, ALostConnectionEndsTheLookupWithAMessage)
     auto source = copy(*awkward_table(100), "lookup");
     ASSERT_TRUE(source);
     host::TableSource& table = *source;
-    host::register_host_classes();
-    host::TableHost served(std::move(source), {}, "Name");
-    std::string error;
-    ASSERT_TRUE(served.start(error)) << error;
-    host::HostWindow window("host", [&](win::HWND hwnd, win::UINT message, win::WPARAM wparam, win::LPARAM lparam,
-                                        win::LRESULT& result) { return served.handle(hwnd, message, wparam, lparam, result); });
-    host::LibraryLoader library;
-    ASSERT_TRUE(library.load(error)) << error;
-    auto lookup = library.function<exports::QBTABLELOOKUP>();
-    auto set = library.function<exports::QBSETSTRINGVAR>();
+    ServedLookup served(std::move(source));
+    ASSERT_TRUE(served.started());
+    host::HostWindow& window = served.window;
+    auto lookup = served.library.function<exports::QBTABLELOOKUP>();
+    auto set = served.library.function<exports::QBSETSTRINGVAR>();
     ASSERT_TRUE(lookup && set);
     int step = 0;
     std::string caption;
@@ -482,7 +499,7 @@ TEST_P(TableEngineTest, ALostConnectionEndsTheLookupWithAMessage)
     win::set_idle_handler(previous);
     EXPECT_EQ(line, -1);
     EXPECT_EQ(caption, "Table Lookup");
-    EXPECT_NE(served.failure().find("connection"), std::string::npos) << served.failure();
+    EXPECT_NE(served.table_host.failure().find("connection"), std::string::npos) << served.table_host.failure();
 }
 
 // A large table's order answers pages from the start, and pages that
@@ -577,15 +594,9 @@ TEST_P(TableEngineTest, TheLookupShowsItsFirstPageBeforeTheCount)
         std::shared_ptr<GatedEngine> m_engine;
     };
 
-    host::register_host_classes();
-    host::TableHost served(std::make_unique<CountedLater>(std::move(copied), engine), {}, "Name");
-    std::string error;
-    ASSERT_TRUE(served.start(error)) << error;
-    host::HostWindow window("host", [&](win::HWND hwnd, win::UINT message, win::WPARAM wparam, win::LPARAM lparam,
-                                        win::LRESULT& result) { return served.handle(hwnd, message, wparam, lparam, result); });
-    host::LibraryLoader library;
-    ASSERT_TRUE(library.load(error)) << error;
-    auto lookup = library.function<exports::QBTABLELOOKUP>();
+    ServedLookup served(std::make_unique<CountedLater>(std::move(copied), engine));
+    ASSERT_TRUE(served.started());
+    auto lookup = served.library.function<exports::QBTABLELOOKUP>();
     ASSERT_TRUE(lookup);
     std::string before = "(no page)", after;
     int lines = 0, waits = 0;
@@ -608,7 +619,7 @@ TEST_P(TableEngineTest, TheLookupShowsItsFirstPageBeforeTheCount)
         win::advance_virtual_time(30); // the host's timer asks for the count
         return true;
     });
-    lookup(window.handle(), "Customers", "", "Name\t\tx\tName", "Name");
+    lookup(served.window.handle(), "Customers", "", "Name\t\tx\tName", "Name");
     win::set_idle_handler(previous);
     EXPECT_EQ(before, "") << "the counter before the count";
     EXPECT_EQ(lines, 12);

@@ -160,11 +160,16 @@ public:
         return index && (m_tie.column == kStoragePlace.column || !sort);
     }
 
+    // The column itself goes along (INCLUDE): the server answers from an
+    // index on an expression alone only when the index holds the columns
+    // the expression is made of, and then counting or skipping a row, and
+    // the ladder's walk, read the index without the table's rows.
     std::string index_statement(const std::string& table, const std::string& column, FieldKind kind) const override
     {
         const std::string tie = m_tie.column == kStoragePlace.column ? "" : ", " + m_tie.column;
+        const std::string included = quote_name(column) == m_tie.column ? "" : " INCLUDE (" + quote_name(column) + ")";
         return "CREATE INDEX " + quote_name(table + "_" + column + "_lookup") + " ON " + quote_name(table) + " (("
-            + order_key(quote_name(column), kind) + ")" + tie + ")";
+            + order_key(quote_name(column), kind) + ")" + tie + ")" + included;
     }
 
     std::string tie_advice(const std::string& table) const override

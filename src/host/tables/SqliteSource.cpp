@@ -118,8 +118,9 @@ public:
         return std::strtoull(pages[0][0].c_str(), nullptr, 10) * std::strtoull(size[0][0].c_str(), nullptr, 10);
     }
 
-    // Read-only, with the file mapped but SQLite's default cache: the work
-    // it does walks the indexes once, from end to end.
+    // Read-only, with SQLite's default cache and no memory map: the work
+    // it does walks the indexes once, from end to end, and a map would
+    // make every page it passes part of the process's memory.
     std::unique_ptr<SqlEngine> open_another() override
     {
         sqlite3* handle = nullptr;
@@ -127,9 +128,7 @@ public:
             sqlite3_close(handle);
             return nullptr;
         }
-        auto another = std::make_unique<SqliteEngine>(handle, m_path);
-        another->execute("PRAGMA mmap_size = 4294967296");
-        return another;
+        return std::make_unique<SqliteEngine>(handle, m_path);
     }
 
     void interrupt() override { sqlite3_interrupt(m_database); }
