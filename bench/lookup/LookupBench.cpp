@@ -6,7 +6,8 @@
 // First, for every table, a process of its own (this program again, with
 // --first-page) opens the table and shows the lookup until its first page
 // is in the list; this program measures that from the process's start,
-// and its peak memory. It runs twice: with an empty prefix (the first
+// then the moment its record counter shows (later than the page for a
+// large database table, counted in the background), and its peak memory. It runs twice: with an empty prefix (the first
 // build of the cached index or ladder) and with the prefix of an earlier
 // run (what a user sees every time after).
 //
@@ -45,6 +46,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -54,6 +56,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kColumns = "Name\t40\tx\tName\nCity\t30\tx\tCity\nCustNo\t30\t\tNo.";
+constexpr int kRecordCounter = 113;
 const char* const kPrefixes[] = {"Par", "jen", "Wal", "Abbott, C", "Zimmer, Zoe", "Mor", "K", "Dunn, Tara X."};
 
 struct TableSpec {
@@ -173,11 +176,27 @@ int first_page(const std::string& target)
                                               win::LPARAM lparam, win::LRESULT& result) {
         return table.handle(hwnd, message, wparam, lparam, result);
     });
-    // The first idle moment comes after the first page is in the list.
-    win::set_idle_handler([] {
-        std::printf("shown\n");
+    // The first idle moment comes after the first page is in the list. A
+    // large database table's counter follows when its records are counted:
+    // the host's timer asks for it, on a clock that moves only here.
+    bool shown = false;
+    win::set_idle_handler([&shown] {
+        const win::HWND dialog = win::GetActiveWindow();
+        char counter[64] = {};
+        win::GetDlgItemText(dialog, kRecordCounter, counter, sizeof counter);
+        if (!shown) {
+            std::printf("shown\n");
+            std::fflush(stdout);
+            shown = true;
+        }
+        if (counter[0] == 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            win::advance_virtual_time(25);
+            return true;
+        }
+        std::printf("counted\n");
         std::fflush(stdout);
-        win::PostMessage(win::GetActiveWindow(), win::WM_COMMAND, win::IDCANCEL, 0);
+        win::PostMessage(dialog, win::WM_COMMAND, win::IDCANCEL, 0);
         win::set_idle_handler({});
         return true;
     });
@@ -187,6 +206,7 @@ int first_page(const std::string& target)
 
 struct FirstPage {
     double seconds = 0;      // from the process's start to the page shown
+    double counted = 0;      // to its record counter shown
     double peak_mib = 0;
     bool ok = false;
 };
@@ -216,15 +236,21 @@ FirstPage measure_first_page(const std::string& self, const std::string& target,
     const bool spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environment.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipe_fds[1]);
+    FILE* child_output = spawned ? ::fdopen(pipe_fds[0], "r") : nullptr;
     char line[16] = {};
-    const bool shown = spawned && ::read(pipe_fds[0], line, sizeof line - 1) > 0 && std::string(line).starts_with("shown");
+    const bool shown = child_output && std::fgets(line, sizeof line, child_output) && std::string(line) == "shown\n";
     result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    ::close(pipe_fds[0]);
+    const bool counted = shown && std::fgets(line, sizeof line, child_output) && std::string(line) == "counted\n";
+    result.counted = std::chrono::duration<double>(Clock::now() - start).count();
+    if (child_output)
+        std::fclose(child_output);
+    else
+        ::close(pipe_fds[0]);
     int status = 0;
     rusage usage {};
     if (spawned && ::wait4(child, &status, 0, &usage) == child) {
         result.peak_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;
-        result.ok = shown && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        result.ok = shown && counted && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     return result;
 }
@@ -336,7 +362,8 @@ int main(int argc, char** argv)
     const char* first_page_setting = std::getenv("QUILLBOX_BENCH_FIRST_PAGE");
     const bool first_pages = !first_page_setting || std::string(first_page_setting) != "0";
     if (first_pages)
-        std::printf("\n%-22s %18s %12s %18s %12s\n", "table", "first page, cold", "peak", "first page, cached", "peak");
+        std::printf("\n%-22s %18s %12s %12s %18s %12s\n", "table", "first page, cold", "counted", "peak",
+                    "first page, cached", "peak");
     for (const TableSpec& spec : specs) {
         if (!first_pages)
             break;
@@ -346,8 +373,9 @@ int main(int argc, char** argv)
         std::filesystem::remove_all(cold_prefix);
         measure_first_page(self, spec.target, warm_prefix); // the cache of an earlier run
         const FirstPage warm = measure_first_page(self, spec.target, warm_prefix);
-        std::printf("%-22s %15.0f ms %9.1f MiB %15.0f ms %9.1f MiB%s\n", spec.name().c_str(), cold.seconds * 1000,
-                    cold.peak_mib, warm.seconds * 1000, warm.peak_mib, cold.ok && warm.ok ? "" : "  (failed)");
+        std::printf("%-22s %15.0f ms %9.0f ms %8.1f MiB %15.0f ms %8.1f MiB%s\n", spec.name().c_str(),
+                    cold.seconds * 1000, cold.counted * 1000, cold.peak_mib, warm.seconds * 1000, warm.peak_mib,
+                    cold.ok && warm.ok ? "" : "  (failed)");
     }
     std::printf("\n");
     std::fflush(stdout);

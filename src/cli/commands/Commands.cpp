@@ -225,6 +225,9 @@ std::span<const Command> commands()
          "with table=NAME; the password comes from PGPASSWORD or ~/.pgpass, never from\n"
          "TARGET. A database table is never written to, unless --create-index creates\n"
          "the index that the lookup's order needs (without it, the command names it).\n"
+         "A large database table shows its first page at once; its record counter\n"
+         "follows when the records are counted, and a search waits (once) for the\n"
+         "order's record numbers, kept in the prefix for the next time.\n"
          QUILLBOX_DIALOG_OPTIONS,
          run_lookup},
         {"make-table", "write the sample customer table: quillbox make-table PATH --records N",
