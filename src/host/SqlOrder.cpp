@@ -71,7 +71,13 @@ SqlOrder::SqlOrder(SqlEngine& engine, std::string table, std::string columns, st
 {
 }
 
-SqlOrder::~SqlOrder() = default;
+// A ladder made in the background but not yet asked for still goes to the
+// cache, for the next lookup.
+SqlOrder::~SqlOrder()
+{
+    if (m_work && m_work->done())
+        take_ladder();
+}
 
 SqlParam SqlOrder::key_param(const std::string& key) const
 {

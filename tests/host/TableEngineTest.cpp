@@ -5,6 +5,7 @@
 //
 // The PostgreSQL cases run when QUILLBOX_TEST_POSTGRES names a server
 // (tests/support/with-postgres.sh starts a private one); else they skip.
+#include "host/CacheFile.h"
 #include "host/HostClasses.h"
 #include "host/HostWindow.h"
 #include "host/IndexedOrder.h"
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
@@ -557,6 +559,33 @@ TEST_P(TableEngineTest, TheBackgroundWorkIsWaitedForOrStopped)
     opener.join();
     EXPECT_TRUE(order->size_known());
     EXPECT_EQ(order->size(), expected->size());
+}
+
+// A large table, as the source opens it: its orders agree with the sorted
+// index, and the ladder made in the background is kept in the prefix for
+// the next lookup, which then needs no background work.
+TEST_P(TableEngineTest, ALargeTablesLadderIsKeptForTheNextLookup)
+{
+    host::TableOptions large;
+    large.background_from_bytes = 0;
+    auto reference = awkward_table(3 * host::kRungSpacing + 77);
+    write_copy(*reference, "kept");
+    auto table = open_copy("kept", large);
+    ASSERT_TRUE(table);
+    const std::string ladder = host::cache_file_path(
+        table->identity(), "Name.ladder" + std::to_string(dynamic_cast<host::SqlSource&>(*table).engine().rung_spacing()));
+    auto expected = reference->make_order(0);
+    {
+        auto order = table->make_order(0);
+        EXPECT_EQ(read(*order, 0, 12), read(*expected, 0, 12));
+        EXPECT_EQ(order->size(), expected->size());
+        EXPECT_EQ(order->lower_bound("zed"), expected->lower_bound("zed"));
+        EXPECT_EQ(read(*order, 2 * host::kRungSpacing, 12), read(*expected, 2 * host::kRungSpacing, 12));
+    }
+    EXPECT_TRUE(std::filesystem::exists(ladder)) << ladder;
+    auto again = table->make_order(0);
+    EXPECT_TRUE(again->size_known()) << "the kept ladder was not used";
+    EXPECT_EQ(again->match_end("adams"), expected->match_end("adams"));
 }
 
 // In the lookup, a table still being counted shows its first page at
