@@ -355,6 +355,10 @@ private:
             return;
         if (control.class_name.empty())
             return reader.fail("a control needs a class");
+        // In a template a first byte with the high bit set is the atom of a
+        // predefined class: such a name cannot be written down.
+        if (static_cast<unsigned char>(control.class_name[0]) >= 0x80)
+            return reader.fail("a class name must not begin with a byte above 0x7F");
         if (control.cx < 0 || control.cy < 0)
             return reader.fail("a size must not be negative");
         if (m_current.controls.size() >= kMaxControls)

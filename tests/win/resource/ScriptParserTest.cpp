@@ -67,6 +67,8 @@ const BadScript kBadScripts[] = {
     {"CoordinateOutOfRange", "dialog \"A\"\nat 40000, 1\n", "bad.rcs:2: a position 40000 out of range -32768 to 32767"},
     {"IdOutOfRange", "dialog \"A\"\nsize 1,1\ncontrol 70000 \"static\" \"\" at 1,1 size 1,1\n",
      "bad.rcs:3: a control id 70000 out of range -1 to 65535"},
+    {"ClassNameLikeAnAtom", "dialog \"A\"\nsize 1,1\ncontrol 3 \"\xED" "tatic\" \"\" at 1,1 size 1,1\n",
+     "bad.rcs:3: a class name must not begin with a byte above 0x7F"},
     {"ControlWithoutSize", "dialog \"A\"\nsize 1,1\ncontrol 3 \"static\" \"\" at 1,1\n",
      "bad.rcs:3: expected 'size', found the end of the line"},
     {"TrailingWords", "dialog \"A\"\nsize 1, 1 extra\n", "bad.rcs:2: unexpected 'extra' at the end of the statement"},
