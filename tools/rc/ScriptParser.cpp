@@ -62,6 +62,10 @@ std::optional<std::string> tokenize(std::string_view line, std::vector<Token>& t
                     default: return std::string("unknown escape \\") + e + " in a string";
                     }
                 }
+                // A template ends its texts with a NUL: one inside would cut
+                // the text there and shift everything after it.
+                if (d == '\0')
+                    return std::string("a string must not hold a NUL byte");
                 text += d;
             }
             if (!closed)

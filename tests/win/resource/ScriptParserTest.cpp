@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace {
 
 constexpr uint32_t kChild = 0x40000000;
@@ -47,9 +49,11 @@ end
 
 struct BadScript {
     const char* name;
-    const char* text;
+    std::string_view text; // may hold a NUL
     const char* expected; // the whole first message
 };
+
+using namespace std::string_view_literals;
 
 const BadScript kBadScripts[] = {
     {"UnknownStyle", "dialog \"A\"\nsize 1, 1\nstyle WS_POPUP | WS_NOSUCH\nend\n",
@@ -69,6 +73,8 @@ const BadScript kBadScripts[] = {
      "bad.rcs:3: a control id 70000 out of range -1 to 65535"},
     {"ClassNameLikeAnAtom", "dialog \"A\"\nsize 1,1\ncontrol 3 \"\xED" "tatic\" \"\" at 1,1 size 1,1\n",
      "bad.rcs:3: a class name must not begin with a byte above 0x7F"},
+    {"NulInAString", "dialog \"A\"\nsize 1,1\ncaption \"St\0p\"\n"sv,
+     "bad.rcs:3: a string must not hold a NUL byte"},
     {"ControlWithoutSize", "dialog \"A\"\nsize 1,1\ncontrol 3 \"static\" \"\" at 1,1\n",
      "bad.rcs:3: expected 'size', found the end of the line"},
     {"TrailingWords", "dialog \"A\"\nsize 1, 1 extra\n", "bad.rcs:2: unexpected 'extra' at the end of the statement"},
