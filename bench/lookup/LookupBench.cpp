@@ -379,6 +379,9 @@ int main(int argc, char** argv)
     }
     std::printf("\n");
     std::fflush(stdout);
+    // The empty prefixes' first builds wrote some gigabytes of cache files:
+    // written back now, not while the requests are timed.
+    ::sync();
 
     // The requests, in this process, served with the cached prefix.
     setenv("QUILLBOX_PREFIX", warm_prefix.c_str(), 1);
