@@ -180,6 +180,11 @@ int32_t find_forward(const char* text, int32_t length, int32_t from,
 {
     if (needle_length > length - from)
         return -1;
+    // One exact character is memchr's, without a finder to set up.
+    if (needle_length == 1 && (mode == Case::Sensitive || !is_letter(static_cast<unsigned char>(needle[0])))) {
+        const void* at = std::memchr(text + from, needle[0], static_cast<size_t>(length - from));
+        return at ? static_cast<int32_t>(static_cast<const char*>(at) - text) : -1;
+    }
     Finder finder(needle, needle_length, mode);
     return finder.next(text, length, from);
 }

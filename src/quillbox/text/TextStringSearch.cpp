@@ -53,13 +53,17 @@ private:
 
 } // namespace
 
+// The storage is read directly: a scan of a short text costs little more
+// than the calls around it.
 int16_t TextString::find_characters(const char* text, int32_t text_length, int16_t from) const noexcept
 {
-    if (from < 0 || from > length())
+    const int16_t own_length = m_rep->length;
+    if (from < 0 || from > own_length)
         return kNotFound;
     if (text_length == 0)
         return from;
-    return static_cast<int16_t>(text_search::find_forward(c_str(), length(), from, text, text_length, case_of(*this)));
+    return static_cast<int16_t>(text_search::find_forward(m_rep->chars(), own_length, from, text, text_length,
+                                                          folds_case() ? Case::Insensitive : Case::Sensitive));
 }
 
 int16_t TextString::find(const char* text, int16_t from) const noexcept
