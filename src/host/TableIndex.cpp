@@ -165,11 +165,6 @@ std::unique_ptr<TableIndex> TableIndex::mapped(TableSource& source, size_t field
     return nullptr;
 }
 
-bool TableIndex::is_cached(TableSource& source, size_t field, const std::string& identity)
-{
-    return mapped(source, field, identity) != nullptr;
-}
-
 std::unique_ptr<TableIndex> TableIndex::cached(TableSource& source, size_t field, const std::string& identity)
 {
     if (auto index = mapped(source, field, identity))

@@ -40,8 +40,9 @@ public:
     // when the cache holds it, else built and written there (or only
     // built when identity is "" or the cache cannot be written).
     static std::unique_ptr<TableIndex> cached(TableSource& source, size_t field, const std::string& identity);
-    // Whether the cache holds the field's index for the table of that identity.
-    static bool is_cached(TableSource& source, size_t field, const std::string& identity);
+    // The field's index mapped from the cache, or null when the cache does
+    // not hold it for the table of that identity.
+    static std::unique_ptr<TableIndex> mapped(TableSource& source, size_t field, const std::string& identity);
     // The cache file of the field's index ("" when identity is "").
     static std::string cache_path(TableSource& source, size_t field, const std::string& identity);
 
@@ -78,7 +79,6 @@ private:
         : m_kind(kind)
     {
     }
-    static std::unique_ptr<TableIndex> mapped(TableSource& source, size_t field, const std::string& identity);
     bool map(std::unique_ptr<CacheMapping> mapping, FieldKind kind);
     // Sorts the keys into this index's own arrays; the keys are freed.
     void sort(RecordKeys& keys, Progress& progress, uint64_t done, uint64_t share);

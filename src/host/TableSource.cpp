@@ -62,16 +62,22 @@ std::unique_ptr<TableOrder> TableSource::make_order(int field)
     return std::make_unique<IndexedOrder>(*this, TableIndex::cached(*this, static_cast<size_t>(field), identity()));
 }
 
+// An index the cache holds is mapped here once and kept for make_order.
 void TableSource::prepare_orders(const std::vector<int>& fields)
 {
     if (identity().empty())
         return; // nothing is kept: each order builds its own index
     std::vector<size_t> missing;
-    for (int field : fields)
-        if (field >= 0 && static_cast<size_t>(field) < this->fields().size() && !m_prepared.count(static_cast<size_t>(field))
-            && std::find(missing.begin(), missing.end(), static_cast<size_t>(field)) == missing.end()
-            && !TableIndex::is_cached(*this, static_cast<size_t>(field), identity()))
-            missing.push_back(static_cast<size_t>(field));
+    for (int field : fields) {
+        const auto index = static_cast<size_t>(field);
+        if (field < 0 || index >= this->fields().size() || m_prepared.count(index)
+            || std::find(missing.begin(), missing.end(), index) != missing.end())
+            continue;
+        if (auto cached = TableIndex::mapped(*this, index, identity()))
+            m_prepared[index] = std::move(cached);
+        else
+            missing.push_back(index);
+    }
     if (missing.empty())
         return;
     std::vector<std::unique_ptr<TableIndex>> built = TableIndex::build(*this, missing);

@@ -63,8 +63,8 @@ public:
     virtual std::string identity() const { return {}; }
 
 private:
-    // Indexes prepare_orders built that the cache could not keep, until
-    // make_order takes them.
+    // Indexes prepare_orders mapped from the cache, or built when the cache
+    // could not keep them, until make_order takes them.
     std::map<size_t, std::unique_ptr<TableIndex>> m_prepared;
 };
 

@@ -322,8 +322,7 @@ const char* ParadoxSource::record_bytes(uint32_t record)
         return record_at + record_size <= m_mapped_length ? m_mapped + record_at : nullptr;
     if (!scanning) {
         m_single.resize(record_size);
-        return read_at(m_fd, block->offset + kBlockHeaderBytes + at, m_single.data(), record_size) ? m_single.data()
-                                                                                                  : nullptr;
+        return read_at(m_fd, record_at, m_single.data(), record_size) ? m_single.data() : nullptr;
     }
     m_block.resize(static_cast<size_t>(block->count) * record_size);
     m_block_number = SIZE_MAX;
