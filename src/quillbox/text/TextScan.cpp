@@ -6,7 +6,9 @@
 #include "quillbox/text/TextSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 #if defined(__x86_64__) || defined(__SSE2__)
 #define QUILLBOX_TEXT_SCAN_X86 1
@@ -407,6 +409,113 @@ __attribute__((target("avx512f,avx512bw"), always_inline)) inline uint64_t zero_
     return _mm512_testn_epi8_mask(misses, misses);
 }
 
+// Needles of 3 to 16 characters, filtered by their first, second and last
+// characters. An unaligned load of 64 bytes crosses two cache lines, which
+// makes the plain three-load filter load-bound; here three blocks of every
+// four take their shifted copies from the aligned blocks with lane shifts
+// instead, and the fourth keeps the loads, so that the shuffle unit and the
+// load ports share the work: on 32,000 bytes 1.8 times memchr's time,
+// against 2.1 with shifts alone and 2.3 with loads alone.
+//
+// Per start, forced ORed with each probe's (c ^ value) equals forced
+// exactly where every probe matches: forced is 0x20 for a folding search,
+// where bit 5 tells only the case of a letter, else 0. A folding search
+// thereby ignores bit 5 of a probe that is not a letter too, so its
+// candidates are verified in full.
+struct AdjacentProbes512 {
+    __m512i first, second, last, forced;
+};
+
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline AdjacentProbes512
+adjacent_probes_512(const PairSearch& search)
+{
+    return {_mm512_set1_epi8(static_cast<char>(search.first.value)),
+            _mm512_set1_epi8(static_cast<char>(search.second.value)),
+            _mm512_set1_epi8(static_cast<char>(search.last.value)),
+            _mm512_set1_epi8(search.fold ? 0x20 : 0)};
+}
+
+// a: the aligned block of 64 starts; b: the block after it.
+template <int kSpan>
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i
+adjacent_by_shifts_512(__m512i a, __m512i b, const AdjacentProbes512& p)
+{
+    const __m512i upper = _mm512_alignr_epi32(b, a, 4); // a moved down one 16-byte lane, b's first lane on top
+    const __m512i seconds = _mm512_alignr_epi8(upper, a, 1);
+    const __m512i lasts = _mm512_alignr_epi8(upper, a, kSpan);
+    const __m512i misses = _mm512_ternarylogic_epi32(a, p.first, p.forced, 0xBE); // (a ^ first) | forced
+    return _mm512_ternarylogic_epi32(_mm512_ternarylogic_epi32(misses, seconds, p.second, 0xF6), lasts, p.last,
+                                     0xF6); // misses | (x ^ probe)
+}
+
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i
+adjacent_by_loads_512(__m512i a, const unsigned char* at, int32_t span, const AdjacentProbes512& p)
+{
+    const __m512i misses = _mm512_ternarylogic_epi32(a, p.first, p.forced, 0xBE);
+    return _mm512_ternarylogic_epi32(_mm512_ternarylogic_epi32(misses, _mm512_loadu_si512(at + 1), p.second, 0xF6),
+                                     _mm512_loadu_si512(at + span), p.last, 0xF6);
+}
+
+inline int32_t first_whole_match(const unsigned char* text, int32_t base, uint64_t hits,
+                                 const PairSearch& search) noexcept
+{
+    const auto mode = search.fold ? text_search::Case::Insensitive : text_search::Case::Sensitive;
+    while (hits) {
+        const int32_t at = base + __builtin_ctzll(hits);
+        if (text_search::equal_characters(reinterpret_cast<const char*>(text + at),
+                                          reinterpret_cast<const char*>(search.needle), search.span + 1, mode))
+            return at;
+        hits &= hits - 1;
+    }
+    return -1;
+}
+
+// Groups of four aligned blocks from *from (aligned) while a group's last
+// read stays within last_start + span; *from ends at the first start not
+// looked at. The first occurrence found, or -1.
+template <int kSpan>
+__attribute__((target("avx512f,avx512bw"))) int32_t find_adjacent_groups_512(const unsigned char* text,
+                                                                             int32_t* from, int32_t last_start,
+                                                                             const PairSearch& search) noexcept
+{
+    const AdjacentProbes512 p = adjacent_probes_512(search);
+    int32_t i = *from;
+    for (; i + 255 <= last_start; i += 256) {
+        const unsigned char* at = text + i;
+        const __m512i a = _mm512_load_si512(at);
+        const __m512i b = _mm512_load_si512(at + 64);
+        const __m512i c = _mm512_load_si512(at + 128);
+        const __m512i d = _mm512_load_si512(at + 192);
+        const __m512i misses_a = adjacent_by_shifts_512<kSpan>(a, b, p);
+        const __m512i misses_b = adjacent_by_shifts_512<kSpan>(b, c, p);
+        const __m512i misses_c = adjacent_by_shifts_512<kSpan>(c, d, p);
+        const __m512i misses_d = adjacent_by_loads_512(d, at + 192, kSpan, p);
+        const __m512i least = _mm512_min_epu8(_mm512_min_epu8(misses_a, misses_b), _mm512_min_epu8(misses_c, misses_d));
+        if (_mm512_cmpeq_epi8_mask(least, p.forced) == 0)
+            continue;
+        // Masks, not the blocks, are kept: an array of vectors would go
+        // through memory on every step.
+        const uint64_t hits[] = {_mm512_cmpeq_epi8_mask(misses_a, p.forced), _mm512_cmpeq_epi8_mask(misses_b, p.forced),
+                                 _mm512_cmpeq_epi8_mask(misses_c, p.forced), _mm512_cmpeq_epi8_mask(misses_d, p.forced)};
+        for (int k = 0; k < 4; ++k) {
+            const int32_t found = hits[k] ? first_whole_match(text, i + 64 * k, hits[k], search) : -1;
+            if (found >= 0)
+                return found;
+        }
+    }
+    *from = i;
+    return -1;
+}
+
+using AdjacentGroups512 = int32_t (*)(const unsigned char*, int32_t*, int32_t, const PairSearch&) noexcept;
+
+template <int... kSpans>
+constexpr std::array<AdjacentGroups512, 16> adjacent_groups_table(std::integer_sequence<int, kSpans...>)
+{
+    return {nullptr, nullptr, &find_adjacent_groups_512<kSpans + 2>...};
+}
+constexpr auto kAdjacentGroups512 = adjacent_groups_table(std::make_integer_sequence<int, 14>{});
+
 // The first occurrence starting in [from, last_start], or -1; the last byte
 // read is at last_start + span. One block at from, then the first
 // character's blocks at line boundaries (the others lie across one
@@ -426,6 +535,11 @@ __attribute__((target("avx512f,avx512bw"))) int32_t find_pair_blocks_512(const u
         if (at >= 0)
             return at;
         i += 64 - static_cast<int32_t>(reinterpret_cast<uintptr_t>(text + i) & 63);
+    }
+    if (kMiddle && search.span < 16) {
+        const int32_t at = kAdjacentGroups512[search.span](text, &i, last_start, search);
+        if (at >= 0)
+            return at;
     }
     for (; i + 255 <= last_start; i += 256) {
         const __m512i a = pair_misses_512<kMiddle, false>(text + i, p, ~0ULL);

@@ -48,7 +48,8 @@ void select_kernels(KernelSet set) noexcept;
 
 // A needle of two or more characters, filtered by its first and its last
 // character (and, by the vector kernels that can afford it, a third one in
-// between) and verified in full.
+// between: the rarest, or the second where that is cheaper to read) and
+// verified in full.
 struct PairSearch {
     Probe first;
     Probe last;
@@ -57,6 +58,7 @@ struct PairSearch {
     bool fold;                   // compare ASCII letters ignoring case
     Probe middle{};              // the third character, when middle_offset > 0
     int32_t middle_offset = 0;   // 1..span - 1, or 0 for none
+    Probe second{};              // the second character, when middle_offset > 0
 };
 
 // The first occurrence of the needle starting in [from, last_start], or -1.

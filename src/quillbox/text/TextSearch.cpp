@@ -123,7 +123,8 @@ text_scan::PairSearch Finder::pair_search() const noexcept
             reinterpret_cast<const unsigned char*>(m_needle),
             m_mode == Case::Insensitive,
             probe_for(static_cast<unsigned char>(m_needle[m_middle_offset]), m_mode),
-            m_middle_offset};
+            m_middle_offset,
+            probe_for(static_cast<unsigned char>(m_needle[1]), m_mode)};
 }
 
 // Occurrences one by one while they are rare (a jump from one to the next
