@@ -440,7 +440,7 @@ template <int kSpan>
 __attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i
 adjacent_by_shifts_512(__m512i a, __m512i b, const AdjacentProbes512& p)
 {
-    const __m512i upper = _mm512_alignr_epi32(b, a, 4); // a moved down one 16-byte lane, b's first lane on top
+    const __m512i upper = _mm512_maskz_alignr_epi32(0xFFFF, b, a, 4); // a moved down one 16-byte lane, b's first lane on top
     const __m512i seconds = _mm512_alignr_epi8(upper, a, 1);
     const __m512i lasts = _mm512_alignr_epi8(upper, a, kSpan);
     const __m512i misses = _mm512_ternarylogic_epi32(a, p.first, p.forced, 0xBE); // (a ^ first) | forced

@@ -181,10 +181,17 @@ int32_t find_forward(const char* text, int32_t length, int32_t from,
 {
     if (needle_length > length - from)
         return -1;
-    // One exact character is memchr's, without a finder to set up.
-    if (needle_length == 1 && (mode == Case::Sensitive || !is_letter(static_cast<unsigned char>(needle[0])))) {
-        const void* at = std::memchr(text + from, needle[0], static_cast<size_t>(length - from));
-        return at ? static_cast<int32_t>(static_cast<const char*>(at) - text) : -1;
+    // An exact first character is memchr's: where it occurs nowhere, or
+    // first where the needle does, no finder is set up.
+    if (mode == Case::Sensitive || !is_letter(static_cast<unsigned char>(needle[0]))) {
+        const void* hit = std::memchr(text + from, needle[0], static_cast<size_t>(length - needle_length + 1 - from));
+        if (!hit)
+            return -1;
+        from = static_cast<int32_t>(static_cast<const char*>(hit) - text);
+        if (equal_characters(text + from + 1, needle + 1, needle_length - 1, mode))
+            return from;
+        if (++from > length - needle_length)
+            return -1;
     }
     Finder finder(needle, needle_length, mode);
     return finder.next(text, length, from);
