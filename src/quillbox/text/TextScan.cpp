@@ -36,6 +36,26 @@ int32_t count_probe_plain(const unsigned char* text, int32_t from, int32_t end, 
     return found;
 }
 
+int32_t collect_probe_plain(const unsigned char* text, int32_t from, int32_t end, Probe probe, int32_t* positions,
+                            int32_t capacity) noexcept
+{
+    int32_t found = 0;
+    for (int32_t i = from; i < end && found < capacity; ++i) {
+        if (matches(probe, text[i]))
+            positions[found++] = i;
+    }
+    return found;
+}
+
+// Appends the positions flagged in hits (bit k: base + k) after the found
+// ones, until capacity; returns the new count.
+inline int32_t put_positions(uint64_t hits, int32_t base, int32_t* positions, int32_t found, int32_t capacity) noexcept
+{
+    for (; hits && found < capacity; hits &= hits - 1)
+        positions[found++] = base + __builtin_ctzll(hits);
+    return found;
+}
+
 // The characters between the first and the last, which the filters did not
 // look at.
 inline bool middle_matches(const unsigned char* at, const PairSearch& search) noexcept
@@ -218,6 +238,23 @@ __attribute__((target("avx2,popcnt"))) int32_t count_probe_avx2(const unsigned c
     return found + count_probe_sse2(text, i, end, probe);
 }
 
+__attribute__((target("avx2"))) int32_t collect_probe_avx2(const unsigned char* text, int32_t from, int32_t end,
+                                                           Probe probe, int32_t* positions, int32_t capacity) noexcept
+{
+    const __m256i value = _mm256_set1_epi8(static_cast<char>(probe.value));
+    const __m256i mask = _mm256_set1_epi8(static_cast<char>(probe.mask));
+    int32_t found = 0;
+    int32_t i = from;
+    for (; i + 32 <= end && found < capacity; i += 32) {
+        const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
+        const auto hits = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_or_si256(block, mask), value)));
+        found = put_positions(hits, i, positions, found, capacity);
+    }
+    if (found == capacity)
+        return found;
+    return found + collect_probe_plain(text, i, end, probe, positions + found, capacity - found);
+}
+
 int32_t find_pair_sse2(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search) noexcept
 {
     const __m128i first_value = _mm_set1_epi8(static_cast<char>(search.first.value));
@@ -354,6 +391,24 @@ __attribute__((target("avx512f,avx512bw"))) int32_t find_probe_avx512(const unsi
             return i + __builtin_ctzll(hits);
     }
     return find_probe_avx2(text, i, end, probe);
+}
+
+// The tail is read with a masked load, which touches no byte at or after end.
+__attribute__((target("avx512f,avx512bw"))) int32_t collect_probe_avx512(const unsigned char* text, int32_t from,
+                                                                         int32_t end, Probe probe, int32_t* positions,
+                                                                         int32_t capacity) noexcept
+{
+    const __m512i value = _mm512_set1_epi8(static_cast<char>(probe.value));
+    const __m512i mask = _mm512_set1_epi8(static_cast<char>(probe.mask));
+    int32_t found = 0;
+    int32_t i = from;
+    for (; i + 64 <= end && found < capacity; i += 64)
+        found = put_positions(QB_MATCHES_512(i, value, mask), i, positions, found, capacity);
+    if (i >= end || found == capacity)
+        return found;
+    const __mmask64 valid = ~0ULL >> (64 - (end - i));
+    const uint64_t hits = _mm512_cmpeq_epi8_mask(_mm512_or_si512(_mm512_maskz_loadu_epi8(valid, text + i), mask), value);
+    return put_positions(hits & valid, i, positions, found, capacity);
 }
 
 // The probes of a pair search, broadcast for the AVX-512 filter.
@@ -621,13 +676,14 @@ __attribute__((target("avx512f,avx512bw"))) int32_t collect_pairs_avx512(const u
 struct Kernels {
     int32_t (*probe)(const unsigned char*, int32_t, int32_t, Probe) noexcept;
     int32_t (*count)(const unsigned char*, int32_t, int32_t, Probe) noexcept;
+    int32_t (*collect)(const unsigned char*, int32_t, int32_t, Probe, int32_t*, int32_t) noexcept;
     int32_t (*pair)(const unsigned char*, int32_t, int32_t, const PairSearch&) noexcept;
     int32_t (*count_pairs)(const unsigned char*, int32_t, int32_t, const PairSearch&) noexcept;
     int32_t (*collect_pairs)(const unsigned char*, int32_t, int32_t, const PairSearch&, int32_t*, int32_t) noexcept;
 };
 
-constexpr Kernels kPlainKernels = {&find_probe_plain, &count_probe_plain, &find_pair_plain, &count_pairs_plain,
-                                   &collect_pairs_plain};
+constexpr Kernels kPlainKernels = {&find_probe_plain,  &count_probe_plain,   &collect_probe_plain, &find_pair_plain,
+                                   &count_pairs_plain, &collect_pairs_plain};
 
 Kernels kernels_for(KernelSet set) noexcept
 {
@@ -637,12 +693,14 @@ Kernels kernels_for(KernelSet set) noexcept
         set = features.avx512bw ? KernelSet::Avx512 : features.avx2 ? KernelSet::Avx2 : KernelSet::Sse2;
     }
     if (set == KernelSet::Avx512)
-        return {&find_probe_avx512, &count_probe_avx2, &find_pair_avx512, &count_pairs_avx512,
-                &collect_pairs_avx512};
+        return {&find_probe_avx512,  &count_probe_avx2,  &collect_probe_avx512, &find_pair_avx512,
+                &count_pairs_avx512, &collect_pairs_avx512};
     if (set == KernelSet::Avx2)
-        return {&find_probe_avx2, &count_probe_avx2, &find_pair_avx2, &count_pairs_avx2, &collect_pairs_avx2};
+        return {&find_probe_avx2,  &count_probe_avx2,  &collect_probe_avx2, &find_pair_avx2,
+                &count_pairs_avx2, &collect_pairs_avx2};
     if (set == KernelSet::Sse2)
-        return {&find_probe_sse2, &count_probe_sse2, &find_pair_sse2, &count_pairs_plain, &collect_pairs_plain};
+        return {&find_probe_sse2,   &count_probe_sse2,   &collect_probe_plain, &find_pair_sse2,
+                &count_pairs_plain, &collect_pairs_plain};
 #else
     (void)set;
 #endif
@@ -677,6 +735,14 @@ int32_t find_masked_probe(const unsigned char* text, int32_t from, int32_t end, 
 int32_t count_probe(const unsigned char* text, int32_t from, int32_t end, Probe probe) noexcept
 {
     return from < end ? kernels().count(text, from, end, probe) : 0;
+}
+
+int32_t collect_probe(const unsigned char* text, int32_t from, int32_t end, Probe probe, int32_t* positions,
+                      int32_t capacity) noexcept
+{
+    if (from >= end || capacity <= 0)
+        return 0;
+    return kernels().collect(text, from, end, probe, positions, capacity);
 }
 
 int32_t find_pair(const unsigned char* text, int32_t from, int32_t last_start, const PairSearch& search) noexcept

@@ -39,6 +39,12 @@ inline int32_t find_probe(const unsigned char* text, int32_t from, int32_t end, 
 // How many bytes in [from, end) match probe.
 int32_t count_probe(const unsigned char* text, int32_t from, int32_t end, Probe probe) noexcept;
 
+// The positions of the bytes in [from, end) that match probe, in order,
+// written to positions until capacity of them are found; returns how many
+// were written.
+int32_t collect_probe(const unsigned char* text, int32_t from, int32_t end, Probe probe, int32_t* positions,
+                      int32_t capacity) noexcept;
+
 // Which kernels run. Best (the default) picks AVX-512BW where the processor
 // has it, else AVX2, else SSE2 on x86-64, else the plain loops. Tests select
 // each in turn (an unavailable set must not be selected on a processor

@@ -154,8 +154,13 @@ int32_t Finder::count(const char* text, int32_t length, int32_t from) noexcept
 // pass of the first+last filter.
 int32_t Finder::collect(const char* text, int32_t length, int32_t from, int32_t* positions, int32_t capacity) noexcept
 {
+    // One character: its occurrences never overlap, so one vector pass
+    // lists them all.
+    if (m_length == 1)
+        return text_scan::collect_probe(reinterpret_cast<const unsigned char*>(text), from, length, m_first, positions,
+                                        capacity);
     int32_t found = 0;
-    for (int32_t start = from; found < capacity && (m_length == 1 || !m_dense);) {
+    for (int32_t start = from; found < capacity && !m_dense;) {
         const int32_t at = next(text, length, from);
         if (at < 0)
             return found;
