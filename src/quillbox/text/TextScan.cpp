@@ -525,9 +525,50 @@ inline int32_t first_whole_match(const unsigned char* text, int32_t base, uint64
     return -1;
 }
 
-// Groups of four aligned blocks from *from (aligned) while a group's last
-// read stays within last_start + span; *from ends at the first start not
-// looked at. The first occurrence found, or -1.
+// The misses of the four aligned blocks from at: three by shifts, the
+// fourth by loads. Reads up to at + 255 + kSpan.
+template <int kSpan>
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline void
+adjacent_group_512(const unsigned char* at, const AdjacentProbes512& p, __m512i misses[4])
+{
+    const __m512i a = _mm512_load_si512(at);
+    const __m512i b = _mm512_load_si512(at + 64);
+    const __m512i c = _mm512_load_si512(at + 128);
+    const __m512i d = _mm512_load_si512(at + 192);
+    misses[0] = adjacent_by_shifts_512<kSpan>(a, b, p);
+    misses[1] = adjacent_by_shifts_512<kSpan>(b, c, p);
+    misses[2] = adjacent_by_shifts_512<kSpan>(c, d, p);
+    misses[3] = adjacent_by_loads_512(d, at + 192, kSpan, p);
+}
+
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i least_of_four_512(const __m512i misses[4])
+{
+    return _mm512_min_epu8(_mm512_min_epu8(misses[0], misses[1]), _mm512_min_epu8(misses[2], misses[3]));
+}
+
+// The first whole match among the candidates of the group at base, or -1.
+// The group is worked out again here: keeping its vectors for this rare
+// step would keep them in memory on every step.
+template <int kSpan>
+__attribute__((target("avx512f,avx512bw"))) int32_t first_in_group_512(const unsigned char* text, int32_t base,
+                                                                       const AdjacentProbes512& p,
+                                                                       const PairSearch& search) noexcept
+{
+    __m512i misses[4];
+    adjacent_group_512<kSpan>(text + base, p, misses);
+    for (int k = 0; k < 4; ++k) {
+        const uint64_t hits = _mm512_cmpeq_epi8_mask(misses[k], p.forced);
+        const int32_t found = hits ? first_whole_match(text, base + 64 * k, hits, search) : -1;
+        if (found >= 0)
+            return found;
+    }
+    return -1;
+}
+
+// Groups of four aligned blocks from *from (aligned), two a step and one
+// test for both, while a group's last read stays within last_start + span;
+// *from ends at the first start not looked at. The first occurrence found,
+// or -1.
 template <int kSpan>
 __attribute__((target("avx512f,avx512bw"))) int32_t find_adjacent_groups_512(const unsigned char* text,
                                                                              int32_t* from, int32_t last_start,
@@ -535,28 +576,27 @@ __attribute__((target("avx512f,avx512bw"))) int32_t find_adjacent_groups_512(con
 {
     const AdjacentProbes512 p = adjacent_probes_512(search);
     int32_t i = *from;
-    for (; i + 255 <= last_start; i += 256) {
-        const unsigned char* at = text + i;
-        const __m512i a = _mm512_load_si512(at);
-        const __m512i b = _mm512_load_si512(at + 64);
-        const __m512i c = _mm512_load_si512(at + 128);
-        const __m512i d = _mm512_load_si512(at + 192);
-        const __m512i misses_a = adjacent_by_shifts_512<kSpan>(a, b, p);
-        const __m512i misses_b = adjacent_by_shifts_512<kSpan>(b, c, p);
-        const __m512i misses_c = adjacent_by_shifts_512<kSpan>(c, d, p);
-        const __m512i misses_d = adjacent_by_loads_512(d, at + 192, kSpan, p);
-        const __m512i least = _mm512_min_epu8(_mm512_min_epu8(misses_a, misses_b), _mm512_min_epu8(misses_c, misses_d));
-        if (_mm512_cmpeq_epi8_mask(least, p.forced) == 0)
+    for (; i + 511 <= last_start; i += 512) {
+        __m512i first[4], second[4];
+        adjacent_group_512<kSpan>(text + i, p, first);
+        adjacent_group_512<kSpan>(text + i + 256, p, second);
+        if (_mm512_cmpeq_epi8_mask(_mm512_min_epu8(least_of_four_512(first), least_of_four_512(second)), p.forced) == 0)
             continue;
-        // Masks, not the blocks, are kept: an array of vectors would go
-        // through memory on every step.
-        const uint64_t hits[] = {_mm512_cmpeq_epi8_mask(misses_a, p.forced), _mm512_cmpeq_epi8_mask(misses_b, p.forced),
-                                 _mm512_cmpeq_epi8_mask(misses_c, p.forced), _mm512_cmpeq_epi8_mask(misses_d, p.forced)};
-        for (int k = 0; k < 4; ++k) {
-            const int32_t found = hits[k] ? first_whole_match(text, i + 64 * k, hits[k], search) : -1;
+        for (const int32_t base : {i, i + 256}) {
+            const int32_t found = first_in_group_512<kSpan>(text, base, p, search);
             if (found >= 0)
                 return found;
         }
+    }
+    if (i + 255 <= last_start) {
+        __m512i misses[4];
+        adjacent_group_512<kSpan>(text + i, p, misses);
+        if (_mm512_cmpeq_epi8_mask(least_of_four_512(misses), p.forced) != 0) {
+            const int32_t found = first_in_group_512<kSpan>(text, i, p, search);
+            if (found >= 0)
+                return found;
+        }
+        i += 256;
     }
     *from = i;
     return -1;
