@@ -65,12 +65,23 @@ inline bool middle_matches(const unsigned char* at, const PairSearch& search) no
                                          search.fold ? text_search::Case::Insensitive : text_search::Case::Sensitive);
 }
 
-// Verifies the candidates flagged in hits (bit k: position base + k).
+// The whole needle, for filters whose candidates may not match even their
+// first or last character.
+inline bool whole_matches(const unsigned char* at, const PairSearch& search) noexcept
+{
+    return text_search::equal_characters(reinterpret_cast<const char*>(at),
+                                         reinterpret_cast<const char*>(search.needle), search.span + 1,
+                                         search.fold ? text_search::Case::Insensitive : text_search::Case::Sensitive);
+}
+
+// Verifies the candidates flagged in hits (bit k: position base + k): the
+// middle, or with kWhole the whole needle.
+template <bool kWhole = false>
 inline int32_t first_verified(const unsigned char* text, int32_t base, uint64_t hits, const PairSearch& search) noexcept
 {
     while (hits) {
         const int32_t at = base + __builtin_ctzll(hits);
-        if (middle_matches(text + at, search))
+        if (kWhole ? whole_matches(text + at, search) : middle_matches(text + at, search))
             return at;
         hits &= hits - 1;
     }
@@ -490,39 +501,28 @@ adjacent_probes_512(const PairSearch& search)
             _mm512_set1_epi8(search.fold ? 0x20 : 0)};
 }
 
+// firsts, seconds, lasts: the bytes at each start, one and span after it.
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i
+adjacent_misses_512(__m512i firsts, __m512i seconds, __m512i lasts, const AdjacentProbes512& p)
+{
+    const __m512i misses = _mm512_ternarylogic_epi32(firsts, p.first, p.forced, 0xBE); // (firsts ^ first) | forced
+    return _mm512_ternarylogic_epi32(_mm512_ternarylogic_epi32(misses, seconds, p.second, 0xF6), lasts, p.last,
+                                     0xF6); // misses | (x ^ probe)
+}
+
 // a: the aligned block of 64 starts; b: the block after it.
 template <int kSpan>
 __attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i
 adjacent_by_shifts_512(__m512i a, __m512i b, const AdjacentProbes512& p)
 {
     const __m512i upper = _mm512_maskz_alignr_epi32(0xFFFF, b, a, 4); // a moved down one 16-byte lane, b's first lane on top
-    const __m512i seconds = _mm512_alignr_epi8(upper, a, 1);
-    const __m512i lasts = _mm512_alignr_epi8(upper, a, kSpan);
-    const __m512i misses = _mm512_ternarylogic_epi32(a, p.first, p.forced, 0xBE); // (a ^ first) | forced
-    return _mm512_ternarylogic_epi32(_mm512_ternarylogic_epi32(misses, seconds, p.second, 0xF6), lasts, p.last,
-                                     0xF6); // misses | (x ^ probe)
+    return adjacent_misses_512(a, _mm512_alignr_epi8(upper, a, 1), _mm512_alignr_epi8(upper, a, kSpan), p);
 }
 
 __attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i
 adjacent_by_loads_512(__m512i a, const unsigned char* at, int32_t span, const AdjacentProbes512& p)
 {
-    const __m512i misses = _mm512_ternarylogic_epi32(a, p.first, p.forced, 0xBE);
-    return _mm512_ternarylogic_epi32(_mm512_ternarylogic_epi32(misses, _mm512_loadu_si512(at + 1), p.second, 0xF6),
-                                     _mm512_loadu_si512(at + span), p.last, 0xF6);
-}
-
-inline int32_t first_whole_match(const unsigned char* text, int32_t base, uint64_t hits,
-                                 const PairSearch& search) noexcept
-{
-    const auto mode = search.fold ? text_search::Case::Insensitive : text_search::Case::Sensitive;
-    while (hits) {
-        const int32_t at = base + __builtin_ctzll(hits);
-        if (text_search::equal_characters(reinterpret_cast<const char*>(text + at),
-                                          reinterpret_cast<const char*>(search.needle), search.span + 1, mode))
-            return at;
-        hits &= hits - 1;
-    }
-    return -1;
+    return adjacent_misses_512(a, _mm512_loadu_si512(at + 1), _mm512_loadu_si512(at + span), p);
 }
 
 // The misses of the four aligned blocks from at: three by shifts, the
@@ -558,7 +558,7 @@ __attribute__((target("avx512f,avx512bw"))) int32_t first_in_group_512(const uns
     adjacent_group_512<kSpan>(text + base, p, misses);
     for (int k = 0; k < 4; ++k) {
         const uint64_t hits = _mm512_cmpeq_epi8_mask(misses[k], p.forced);
-        const int32_t found = hits ? first_whole_match(text, base + 64 * k, hits, search) : -1;
+        const int32_t found = hits ? first_verified<true>(text, base + 64 * k, hits, search) : -1;
         if (found >= 0)
             return found;
     }

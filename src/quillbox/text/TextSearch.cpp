@@ -188,7 +188,7 @@ int32_t find_forward(const char* text, int32_t length, int32_t from,
         return -1;
     // An exact first character is memchr's: where it occurs nowhere, or
     // first where the needle does, no finder is set up.
-    if (mode == Case::Sensitive || !is_letter(static_cast<unsigned char>(needle[0]))) {
+    if (probe_for(static_cast<unsigned char>(needle[0]), mode).mask == 0) {
         const void* hit = std::memchr(text + from, needle[0], static_cast<size_t>(length - needle_length + 1 - from));
         if (!hit)
             return -1;
