@@ -124,15 +124,21 @@ private:
 
     bool add_key(WORD vk, uint8_t modifiers, int repeat)
     {
-        for (int i = 0; i < repeat; ++i)
-            m_strokes.push_back({Keystroke::Kind::Key, vk, 0, modifiers});
-        return true;
+        return add({Keystroke::Kind::Key, vk, 0, modifiers}, repeat);
     }
 
     bool add_character(char c, uint8_t modifiers, int repeat)
     {
-        for (int i = 0; i < repeat; ++i)
-            m_strokes.push_back({Keystroke::Kind::Character, 0, c, modifiers});
+        return add({Keystroke::Kind::Character, 0, c, modifiers}, repeat);
+    }
+
+    // A repeat count is checked against the whole text's limit before any
+    // keystroke is stored: "{x 1000000000}" would otherwise fill memory.
+    bool add(const Keystroke& stroke, int repeat)
+    {
+        if (static_cast<size_t>(repeat) > kMaxKeystrokes - m_strokes.size())
+            return fail("more than " + std::to_string(kMaxKeystrokes) + " keystrokes in one text");
+        m_strokes.insert(m_strokes.end(), static_cast<size_t>(repeat), stroke);
         return true;
     }
 

@@ -13,6 +13,7 @@
 
 #include "win/types.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,12 @@ struct Keystroke {
     bool operator==(const Keystroke&) const = default;
 };
 
-// False with a message (naming the position) for malformed text.
+// The most keystrokes one text may stand for, repeats included: far more
+// than any dialog needs, few enough to hold.
+inline constexpr size_t kMaxKeystrokes = 65536;
+
+// False with a message (naming the position) for malformed text, or for
+// one that stands for more than kMaxKeystrokes keystrokes.
 bool parse_send_keys(std::string_view text, std::vector<Keystroke>& strokes, std::string& error);
 
 } // namespace win::robot

@@ -58,6 +58,17 @@ TEST_P(SendKeysErrorTest, RejectsMalformedTextWithoutGuessing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, SendKeysErrorTest,
-    testing::Values("{ENTR}", "{F17}", "{DOWN x}", "{TAB", "(ab", "ab)", "x}", "+", "{}", "{DOWN -1}"));
+    testing::Values("{ENTR}", "{F17}", "{DOWN x}", "{TAB", "(ab", "ab)", "x}", "+", "{}", "{DOWN -1}",
+                    "{T 0000000001136150089}", "{x 65536}y", "{x 40000}{TAB 40000}"));
+
+TEST(SendKeysTest, ATextMayStandForAsManyKeystrokesAsTheLimit)
+{
+    std::vector<Keystroke> strokes;
+    std::string error;
+    EXPECT_TRUE(win::robot::parse_send_keys("{x 65535}y", strokes, error)) << error;
+    EXPECT_EQ(strokes.size(), win::robot::kMaxKeystrokes);
+    EXPECT_FALSE(win::robot::parse_send_keys("{x 65537}", strokes, error));
+    EXPECT_NE(error.find("more than 65536 keystrokes"), std::string::npos) << error;
+}
 
 } // namespace
