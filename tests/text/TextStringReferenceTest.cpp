@@ -302,8 +302,8 @@ TEST(TextStringReference, AgreesOnRandomTexts)
 // such a partner (0xD7/0xF7, 0xDF/0xFF).
 TEST(TextStringReference, AgreesOnPlantedNeedlesAcrossVectorBlocks)
 {
-    // Up to 16 characters the AVX-512 filter reads the second character
-    // from the aligned blocks; longer needles take the third from a load.
+    // Up to 16 characters the AVX-512 filter reads the last character from
+    // the aligned blocks; longer needles take a middle one from a load.
     const std::string needles[] = {"qzx", "QzX", "qz\xC4x", "\xE4qZ", "ab\xD7y", "\xDFxy\xFF", "a\xF7z", "qzxjvkwq",
                                    "x1-y", "qzxQZXabc\xC4\xE4\xD7\xF7xyz", "\xF7qzxQZXabc\xC4\xE4\xD7\xF7xyz"};
     const auto flip_case = [](char c) {

@@ -476,12 +476,14 @@ __attribute__((target("avx512f,avx512bw"), always_inline)) inline uint64_t zero_
 }
 
 // Needles of 3 to 16 characters, filtered by their first, second and last
-// characters. An unaligned load of 64 bytes crosses two cache lines, which
-// makes the plain three-load filter load-bound; here three blocks of every
-// four take their shifted copies from the aligned blocks with lane shifts
-// instead, and the fourth keeps the loads, so that the shuffle unit and the
-// load ports share the work: on 32,000 bytes 1.8 times memchr's time,
-// against 2.1 with shifts alone and 2.3 with loads alone.
+// characters. An unaligned load of 64 bytes crosses two cache lines and
+// costs about twice an aligned one, so a filter of three such loads a block
+// is bound by its loads, and one of lane shifts alone by its shuffles. Here
+// each aligned block takes the bytes one after its starts from one
+// unaligned load and those span after them from lane shifts, so that the
+// load ports and the shuffle unit share the work: on 32,000 bytes 1.6
+// times memchr's time, against 2.0 with shifts alone and 2.3 with loads
+// alone.
 //
 // Per start, forced ORed with each probe's (c ^ value) equals forced
 // exactly where every probe matches: forced is 0x20 for a folding search,
@@ -510,23 +512,17 @@ adjacent_misses_512(__m512i firsts, __m512i seconds, __m512i lasts, const Adjace
                                      0xF6); // misses | (x ^ probe)
 }
 
-// a: the aligned block of 64 starts; b: the block after it.
+// a: the aligned block of the 64 starts from at; b: the block after it.
 template <int kSpan>
 __attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i
-adjacent_by_shifts_512(__m512i a, __m512i b, const AdjacentProbes512& p)
+adjacent_block_512(__m512i a, __m512i b, const unsigned char* at, const AdjacentProbes512& p)
 {
     const __m512i upper = _mm512_maskz_alignr_epi32(0xFFFF, b, a, 4); // a moved down one 16-byte lane, b's first lane on top
-    return adjacent_misses_512(a, _mm512_alignr_epi8(upper, a, 1), _mm512_alignr_epi8(upper, a, kSpan), p);
+    return adjacent_misses_512(a, _mm512_loadu_si512(at + 1), _mm512_alignr_epi8(upper, a, kSpan), p);
 }
 
-__attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i
-adjacent_by_loads_512(__m512i a, const unsigned char* at, int32_t span, const AdjacentProbes512& p)
-{
-    return adjacent_misses_512(a, _mm512_loadu_si512(at + 1), _mm512_loadu_si512(at + span), p);
-}
-
-// The misses of the four aligned blocks from at: three by shifts, the
-// fourth by loads. Reads up to at + 255 + kSpan.
+// The misses of the four aligned blocks from at. Reads the five aligned
+// blocks from at, up to at + 319.
 template <int kSpan>
 __attribute__((target("avx512f,avx512bw"), always_inline)) inline void
 adjacent_group_512(const unsigned char* at, const AdjacentProbes512& p, __m512i misses[4])
@@ -535,10 +531,10 @@ adjacent_group_512(const unsigned char* at, const AdjacentProbes512& p, __m512i 
     const __m512i b = _mm512_load_si512(at + 64);
     const __m512i c = _mm512_load_si512(at + 128);
     const __m512i d = _mm512_load_si512(at + 192);
-    misses[0] = adjacent_by_shifts_512<kSpan>(a, b, p);
-    misses[1] = adjacent_by_shifts_512<kSpan>(b, c, p);
-    misses[2] = adjacent_by_shifts_512<kSpan>(c, d, p);
-    misses[3] = adjacent_by_loads_512(d, at + 192, kSpan, p);
+    misses[0] = adjacent_block_512<kSpan>(a, b, at, p);
+    misses[1] = adjacent_block_512<kSpan>(b, c, at + 64, p);
+    misses[2] = adjacent_block_512<kSpan>(c, d, at + 128, p);
+    misses[3] = adjacent_block_512<kSpan>(d, _mm512_load_si512(at + 256), at + 192, p);
 }
 
 __attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i least_of_four_512(const __m512i misses[4])
@@ -566,9 +562,9 @@ __attribute__((target("avx512f,avx512bw"))) int32_t first_in_group_512(const uns
 }
 
 // Groups of four aligned blocks from *from (aligned), two a step and one
-// test for both, while a group's last read stays within last_start + span;
-// *from ends at the first start not looked at. The first occurrence found,
-// or -1.
+// test for both, while a group's last read (the block after it) stays
+// within last_start + span; *from ends at the first start not looked at.
+// The first occurrence found, or -1.
 template <int kSpan>
 __attribute__((target("avx512f,avx512bw"))) int32_t find_adjacent_groups_512(const unsigned char* text,
                                                                              int32_t* from, int32_t last_start,
@@ -576,7 +572,8 @@ __attribute__((target("avx512f,avx512bw"))) int32_t find_adjacent_groups_512(con
 {
     const AdjacentProbes512 p = adjacent_probes_512(search);
     int32_t i = *from;
-    for (; i + 511 <= last_start; i += 512) {
+    const int32_t last_read = last_start + kSpan;
+    for (; i + 575 <= last_read; i += 512) {
         __m512i first[4], second[4];
         adjacent_group_512<kSpan>(text + i, p, first);
         adjacent_group_512<kSpan>(text + i + 256, p, second);
@@ -588,7 +585,7 @@ __attribute__((target("avx512f,avx512bw"))) int32_t find_adjacent_groups_512(con
                 return found;
         }
     }
-    if (i + 255 <= last_start) {
+    if (i + 319 <= last_read) {
         __m512i misses[4];
         adjacent_group_512<kSpan>(text + i, p, misses);
         if (_mm512_cmpeq_epi8_mask(least_of_four_512(misses), p.forced) != 0) {
