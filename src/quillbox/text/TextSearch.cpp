@@ -75,6 +75,9 @@ int32_t rarest_middle(const char* needle, int32_t length, Case mode)
     return best;
 }
 
+// The bytes of the first look at a text.
+constexpr int32_t kSample = 256;
+
 } // namespace
 
 Finder::Finder(const char* needle, int32_t needle_length, Case mode) noexcept
@@ -101,6 +104,13 @@ int32_t Finder::next(const char* text, int32_t length, int32_t from) noexcept
     // Sparse: jump from one occurrence of the first character to the next,
     // fastest while they are rare. Once false candidates come every few
     // bytes, stay dense: filter by the first and the last character together.
+    // A first look counts them in the next few hundred bytes at once, which
+    // spares a frequent first character the jumps that would show it.
+    if (!m_sampled) {
+        m_sampled = true;
+        const int32_t end = last_start + 1 - i > kSample ? i + kSample : last_start + 1;
+        m_dense = text_scan::count_probe(hay, i, end, m_first) >= 3;
+    }
     while (!m_dense) {
         const int32_t at = text_scan::find_probe(hay, i, last_start + 1, m_first);
         if (at < 0)

@@ -57,7 +57,8 @@ private:
     text_scan::Probe m_last;
     int32_t m_middle_offset; // the rarest character between them, or 0
     bool m_dense = false;
-    int32_t m_misses = 0;  // false candidates of the first character
+    bool m_sampled = false; // whether the first look at the text was taken
+    int32_t m_misses = 0;   // false candidates of the first character
     int32_t m_scanned = 0; // bytes passed while looking for them
 };
 
