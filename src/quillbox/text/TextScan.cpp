@@ -405,6 +405,24 @@ __attribute__((target("avx512f,avx512bw"))) int32_t find_probe_avx512(const unsi
 }
 
 // The tail is read with a masked load, which touches no byte at or after end.
+__attribute__((target("avx512f,avx512bw,popcnt"))) int32_t count_probe_avx512(const unsigned char* text,
+                                                                              int32_t from, int32_t end,
+                                                                              Probe probe) noexcept
+{
+    const __m512i value = _mm512_set1_epi8(static_cast<char>(probe.value));
+    const __m512i mask = _mm512_set1_epi8(static_cast<char>(probe.mask));
+    int32_t found = 0;
+    int32_t i = from;
+    for (; i + 64 <= end; i += 64)
+        found += __builtin_popcountll(QB_MATCHES_512(i, value, mask));
+    if (i >= end)
+        return found;
+    const __mmask64 valid = ~0ULL >> (64 - (end - i));
+    const uint64_t hits = _mm512_cmpeq_epi8_mask(_mm512_or_si512(_mm512_maskz_loadu_epi8(valid, text + i), mask), value);
+    return found + __builtin_popcountll(hits & valid);
+}
+
+// Likewise with a masked tail.
 __attribute__((target("avx512f,avx512bw"))) int32_t collect_probe_avx512(const unsigned char* text, int32_t from,
                                                                          int32_t end, Probe probe, int32_t* positions,
                                                                          int32_t capacity) noexcept
@@ -730,7 +748,7 @@ Kernels kernels_for(KernelSet set) noexcept
         set = features.avx512bw ? KernelSet::Avx512 : features.avx2 ? KernelSet::Avx2 : KernelSet::Sse2;
     }
     if (set == KernelSet::Avx512)
-        return {&find_probe_avx512,  &count_probe_avx2,  &collect_probe_avx512, &find_pair_avx512,
+        return {&find_probe_avx512,  &count_probe_avx512,  &collect_probe_avx512, &find_pair_avx512,
                 &count_pairs_avx512, &collect_pairs_avx512};
     if (set == KernelSet::Avx2)
         return {&find_probe_avx2,  &count_probe_avx2,  &collect_probe_avx2, &find_pair_avx2,
