@@ -580,9 +580,9 @@ __attribute__((target("avx512f,avx512bw"))) int32_t first_in_group_512(const uns
 }
 
 // Groups of four aligned blocks from *from (aligned), two a step and one
-// test for both, while a group's last read (the block after it) stays
-// within last_start + span; *from ends at the first start not looked at.
-// The first occurrence found, or -1.
+// test for both, then single blocks, while the last read (the block after)
+// stays within last_start + span; *from ends at the first start not looked
+// at. The first occurrence found, or -1.
 template <int kSpan>
 __attribute__((target("avx512f,avx512bw"))) int32_t find_adjacent_groups_512(const unsigned char* text,
                                                                              int32_t* from, int32_t last_start,
@@ -603,15 +603,13 @@ __attribute__((target("avx512f,avx512bw"))) int32_t find_adjacent_groups_512(con
                 return found;
         }
     }
-    if (i + 319 <= last_read) {
-        __m512i misses[4];
-        adjacent_group_512<kSpan>(text + i, p, misses);
-        if (_mm512_cmpeq_epi8_mask(least_of_four_512(misses), p.forced) != 0) {
-            const int32_t found = first_in_group_512<kSpan>(text, i, p, search);
-            if (found >= 0)
-                return found;
-        }
-        i += 256;
+    for (; i + 127 <= last_read; i += 64) {
+        const __m512i misses =
+            adjacent_block_512<kSpan>(_mm512_load_si512(text + i), _mm512_load_si512(text + i + 64), text + i, p);
+        const uint64_t hits = _mm512_cmpeq_epi8_mask(misses, p.forced);
+        const int32_t found = hits ? first_verified<true>(text, i, hits, search) : -1;
+        if (found >= 0)
+            return found;
     }
     *from = i;
     return -1;
