@@ -746,7 +746,7 @@ Kernels kernels_for(KernelSet set) noexcept
         set = features.avx512bw ? KernelSet::Avx512 : features.avx2 ? KernelSet::Avx2 : KernelSet::Sse2;
     }
     if (set == KernelSet::Avx512)
-        return {&find_probe_avx512,  &count_probe_avx512,  &collect_probe_avx512, &find_pair_avx512,
+        return {&find_probe_avx512,  &count_probe_avx512, &collect_probe_avx512, &find_pair_avx512,
                 &count_pairs_avx512, &collect_pairs_avx512};
     if (set == KernelSet::Avx2)
         return {&find_probe_avx2,  &count_probe_avx2,  &collect_probe_avx2, &find_pair_avx2,

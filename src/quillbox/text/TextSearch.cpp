@@ -11,6 +11,7 @@
 
 #include "quillbox/text/TextScan.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -75,7 +76,7 @@ int32_t rarest_middle(const char* needle, int32_t length, Case mode)
     return best;
 }
 
-// The bytes of the first look at a text.
+// The bytes a finder used once looks at first.
 constexpr int32_t kSample = 256;
 
 } // namespace
@@ -104,13 +105,6 @@ int32_t Finder::next(const char* text, int32_t length, int32_t from) noexcept
     // Sparse: jump from one occurrence of the first character to the next,
     // fastest while they are rare. Once false candidates come every few
     // bytes, stay dense: filter by the first and the last character together.
-    // A first look counts them in the next few hundred bytes at once, which
-    // spares a frequent first character the jumps that would show it.
-    if (!m_sampled) {
-        m_sampled = true;
-        const int32_t end = last_start + 1 - i > kSample ? i + kSample : last_start + 1;
-        m_dense = text_scan::count_probe(hay, i, end, m_first) >= 3;
-    }
     while (!m_dense) {
         const int32_t at = text_scan::find_probe(hay, i, last_start + 1, m_first);
         if (at < 0)
@@ -123,6 +117,15 @@ int32_t Finder::next(const char* text, int32_t length, int32_t from) noexcept
             m_dense = true;
     }
     return text_scan::find_pair(hay, i, last_start, pair_search());
+}
+
+int32_t Finder::first(const char* text, int32_t length, int32_t from) noexcept
+{
+    if (m_length > 1 && m_length <= length - from) {
+        const int32_t end = std::min(length - m_length + 1, from + kSample);
+        m_dense = text_scan::count_probe(reinterpret_cast<const unsigned char*>(text), from, end, m_first) >= 3;
+    }
+    return next(text, length, from);
 }
 
 text_scan::PairSearch Finder::pair_search() const noexcept
@@ -209,7 +212,7 @@ int32_t find_forward(const char* text, int32_t length, int32_t from,
             return -1;
     }
     Finder finder(needle, needle_length, mode);
-    return finder.next(text, length, from);
+    return finder.first(text, length, from);
 }
 
 int32_t find_backward(const char* text, int32_t start, const char* needle,

@@ -40,6 +40,12 @@ public:
     // The first occurrence that starts in [from, length - needle_length],
     // or -1; 0 <= from. Allocates nothing.
     int32_t next(const char* text, int32_t length, int32_t from) noexcept;
+    // As next, for a finder used once: one count of the first character in
+    // the bytes from from tells at once whether it is frequent, where next
+    // would learn it from three jumps. A finder used again keeps to next,
+    // whose rule counts only false candidates: the needle's own occurrences
+    // do not make the jumps slow.
+    int32_t first(const char* text, int32_t length, int32_t from) noexcept;
     // How many occurrences start in [from, length - needle_length] without
     // overlapping (each one after the end of the one before); 0 <= from.
     int32_t count(const char* text, int32_t length, int32_t from) noexcept;
@@ -57,8 +63,7 @@ private:
     text_scan::Probe m_last;
     int32_t m_middle_offset; // the rarest character between them, or 0
     bool m_dense = false;
-    bool m_sampled = false; // whether the first look at the text was taken
-    int32_t m_misses = 0;   // false candidates of the first character
+    int32_t m_misses = 0;  // false candidates of the first character
     int32_t m_scanned = 0; // bytes passed while looking for them
 };
 
