@@ -390,6 +390,15 @@ __attribute__((target("avx2"))) int32_t collect_pairs_avx2(const unsigned char* 
     const __m512i last_mask = _mm512_set1_epi8(static_cast<char>(search.last.mask));                                 \
     const int32_t span = search.span
 
+// The matches in the last, partial block [i, end) (end - i < 64), read with
+// a masked load, which touches no byte at or after end.
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline uint64_t
+tail_matches_512(const unsigned char* text, int32_t i, int32_t end, __m512i value, __m512i mask)
+{
+    const __mmask64 valid = ~0ULL >> (64 - (end - i));
+    return _mm512_cmpeq_epi8_mask(_mm512_or_si512(_mm512_maskz_loadu_epi8(valid, text + i), mask), value) & valid;
+}
+
 __attribute__((target("avx512f,avx512bw"))) int32_t find_probe_avx512(const unsigned char* text, int32_t from,
                                                                       int32_t end, Probe probe) noexcept
 {
@@ -401,10 +410,10 @@ __attribute__((target("avx512f,avx512bw"))) int32_t find_probe_avx512(const unsi
         if (hits)
             return i + __builtin_ctzll(hits);
     }
-    return find_probe_avx2(text, i, end, probe);
+    const uint64_t hits = i < end ? tail_matches_512(text, i, end, value, mask) : 0;
+    return hits ? i + __builtin_ctzll(hits) : -1;
 }
 
-// The tail is read with a masked load, which touches no byte at or after end.
 __attribute__((target("avx512f,avx512bw,popcnt"))) int32_t count_probe_avx512(const unsigned char* text,
                                                                               int32_t from, int32_t end,
                                                                               Probe probe) noexcept
@@ -415,14 +424,9 @@ __attribute__((target("avx512f,avx512bw,popcnt"))) int32_t count_probe_avx512(co
     int32_t i = from;
     for (; i + 64 <= end; i += 64)
         found += __builtin_popcountll(QB_MATCHES_512(i, value, mask));
-    if (i >= end)
-        return found;
-    const __mmask64 valid = ~0ULL >> (64 - (end - i));
-    const uint64_t hits = _mm512_cmpeq_epi8_mask(_mm512_or_si512(_mm512_maskz_loadu_epi8(valid, text + i), mask), value);
-    return found + __builtin_popcountll(hits & valid);
+    return i < end ? found + __builtin_popcountll(tail_matches_512(text, i, end, value, mask)) : found;
 }
 
-// Likewise with a masked tail.
 __attribute__((target("avx512f,avx512bw"))) int32_t collect_probe_avx512(const unsigned char* text, int32_t from,
                                                                          int32_t end, Probe probe, int32_t* positions,
                                                                          int32_t capacity) noexcept
@@ -435,9 +439,7 @@ __attribute__((target("avx512f,avx512bw"))) int32_t collect_probe_avx512(const u
         found = put_positions(QB_MATCHES_512(i, value, mask), i, positions, found, capacity);
     if (i >= end || found == capacity)
         return found;
-    const __mmask64 valid = ~0ULL >> (64 - (end - i));
-    const uint64_t hits = _mm512_cmpeq_epi8_mask(_mm512_or_si512(_mm512_maskz_loadu_epi8(valid, text + i), mask), value);
-    return put_positions(hits & valid, i, positions, found, capacity);
+    return put_positions(tail_matches_512(text, i, end, value, mask), i, positions, found, capacity);
 }
 
 // The probes of a pair search, broadcast for the AVX-512 filter.
